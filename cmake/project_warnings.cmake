@@ -1,0 +1,6 @@
+# Warnings as errors on our own code only; third-party headers come in as SYSTEM.
+function(plan_warnings target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+    -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough -Werror)
+endfunction()
