@@ -1,0 +1,54 @@
+#pragma once
+// Picture file readers and the BMP writer. They work on bytes and plain
+// pixel buffers only; the drawing layer wraps what they return in bitmaps.
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace gdi::codec {
+
+enum class Format { Bmp, Ico, Gif, Jpeg, Unknown };
+
+// A decoded picture: top-down rows of 0x00RRGGBB pixels (0xAARRGGBB when
+// hasAlpha), width * height of them.
+struct Image {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::uint16_t bitsPerPixel = 32;  // as the file stored it
+  bool hasAlpha = false;
+  std::vector<std::uint32_t> pixels;
+};
+
+// Bounds that keep a hostile file from allocating without limit.
+struct Limits {
+  std::int64_t maxPixels = std::int64_t{1} << 28;  // 268 M pixels, 1 GiB of 32-bit pixels
+  std::int32_t maxSide = 1 << 16;
+};
+
+struct DecodeError {
+  std::string message;  // what is wrong with the file, for the user
+};
+
+using Decoded = std::variant<Image, DecodeError>;
+
+Format Sniff(std::span<const std::uint8_t> bytes);
+
+Decoded DecodeBmp(std::span<const std::uint8_t> bytes, const Limits& limits = {});
+Decoded DecodeIco(std::span<const std::uint8_t> bytes, const Limits& limits = {});
+Decoded DecodeGif(std::span<const std::uint8_t> bytes, const Limits& limits = {});
+Decoded DecodeJpeg(std::span<const std::uint8_t> bytes, const Limits& limits = {});
+// By content, whatever the file is called.
+Decoded DecodeAny(std::span<const std::uint8_t> bytes, const Limits& limits = {});
+
+// Reads a whole file, refusing one larger than maxBytes.
+std::variant<std::vector<std::uint8_t>, DecodeError> ReadFileBytes(
+    const std::filesystem::path& path, std::uint64_t maxBytes = std::uint64_t{1} << 31);
+
+// A 24-bit bottom-up BMP of the pixels (alpha dropped).
+std::vector<std::uint8_t> EncodeBmp24(const Image& image);
+bool WriteBmpFile(const std::filesystem::path& path, const Image& image, std::string* error = nullptr);
+
+}  // namespace gdi::codec
