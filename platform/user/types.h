@@ -14,14 +14,16 @@ using HWND = std::uint32_t;
 using HMENU = std::uint32_t;
 using HCURSOR = std::uint32_t;
 using UINT = std::uint32_t;
-using WPARAM = std::uint32_t;
-using LPARAM = std::int32_t;
-using LRESULT = std::int32_t;
+// Pointer-sized, so that messages can carry the address of a record
+// (a tool description, a menu information block) as the Windows ones do.
+using WPARAM = std::uintptr_t;
+using LPARAM = std::intptr_t;
+using LRESULT = std::intptr_t;
 using DWORD = std::uint32_t;
 
-// Window procedures and timer procedures are plain function pointers, so
-// that they can be stored as 32-bit numbers (SetWindowLong, CallWindowProc)
-// through the window table's procedure registry.
+// Window procedures and timer procedures are plain function pointers; the
+// window table hands them out as 32-bit numbers (SetWindowLong,
+// CallWindowProc) through a procedure registry.
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 using TIMERPROC = void (*)(HWND, UINT, std::uintptr_t, DWORD);
 
