@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gdi/text/text_engine.h"
+#include "platform/gdi/text/utf16.h"
 
 namespace gdi::text {
 namespace {
@@ -209,21 +210,37 @@ TEST(TextDraw, UnderlineBelowAndStrikeoutAboveTheBaseline) {
   }
 }
 
-TEST(TextDraw, CharactersWithoutGlyphsAndBrokenSurrogates) {
+TEST(TextDraw, CharactersWithoutGlyphsDrawTheMissingGlyph) {
   const FontRef font = Font(16, DRAFT_QUALITY, "Arial");
   const std::int32_t missing = MeasureText(*font, u"\uE000").cx;  // private use: not in the face
   EXPECT_GT(missing, 0);
-  // A pair is one character; a lone surrogate is a replacement character.
-  EXPECT_EQ(MeasureText(*font, u"\U000F0000").cx, missing);
-  EXPECT_EQ(MeasureText(*font, std::u16string(1, u'\xD800')).cx, MeasureText(*font, u"\uFFFD").cx);
-  EXPECT_EQ(MeasureText(*font, u"1" + std::u16string(1, u'\xDC00') + u"1").cx,
-            MeasureText(*font, u"1\uFFFD1").cx);
-  // The missing-glyph shape is drawn.
+  EXPECT_EQ(MeasureText(*font, u"\U000F0000").cx, missing);  // one character, not two
   Canvas canvas(30, 30);
   DrawText(*font, u"\uE000", canvas.view(), 2, 2, DrawOptions{kRed});
   int drawn = 0;
   for (std::uint32_t p : canvas.pixels) drawn += p != kWhite ? 1 : 0;
   EXPECT_GT(drawn, 0);
+}
+
+TEST(TextDraw, Utf16Decoding) {
+  struct Case {
+    std::u16string text;
+    std::u32string expected;
+  };
+  const Case cases[] = {
+      {u"A1", U"A1"},
+      {u"\U0001F600x", U"\U0001F600x"},
+      {u"\U0010FFFF", U"\U0010FFFF"},
+      {std::u16string{u'\xD800'}, U"\uFFFD"},                      // high at the end
+      {std::u16string{u'\xD800', u'1'}, U"\uFFFD" U"1"},           // high before a non-surrogate
+      {std::u16string{u'\xDC00', u'\xD800'}, U"\uFFFD\uFFFD"},      // low first
+      {std::u16string{u'\xD800', u'\xD800', u'\xDC00'}, U"\uFFFD\U00010000"},
+  };
+  for (const Case& c : cases) {
+    std::u32string decoded;
+    for (std::size_t i = 0; i < c.text.size();) decoded.push_back(NextCodePoint(c.text, i));
+    EXPECT_EQ(decoded, c.expected);
+  }
 }
 
 TEST(TextDraw, NothingToDrawChangesNothing) {

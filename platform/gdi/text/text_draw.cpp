@@ -53,7 +53,7 @@ std::uint32_t Blend(std::uint32_t dst, std::uint32_t src, std::uint32_t alpha) {
 }
 
 void DrawGlyph(const SurfaceView& surface, const Box& clip, const Glyph& glyph, std::int64_t originX,
-               std::int64_t originY, std::uint32_t pixel, bool monochrome) {
+               std::int64_t originY, std::uint32_t pixel) {
   const Box box = Intersect(clip, Box{originX, originY, originX + glyph.width, originY + glyph.rows});
   if (box.Empty()) return;
   for (std::int64_t y = box.top; y < box.bottom; ++y) {
@@ -63,7 +63,7 @@ void DrawGlyph(const SurfaceView& surface, const Box& clip, const Glyph& glyph, 
     for (std::int64_t x = box.left; x < box.right; ++x) {
       const std::uint32_t alpha = coverage[x - originX];
       if (alpha == 0) continue;
-      row[x] = monochrome || alpha == 255 ? pixel : Blend(row[x], pixel, alpha);
+      row[x] = alpha == 255 ? pixel : Blend(row[x], pixel, alpha);
     }
   }
 }
@@ -97,7 +97,7 @@ void DrawText(const Font& font, std::u16string_view text, const SurfaceView& sur
   std::int64_t pen = x;
   for (std::size_t i = 0; i < text.size();) {
     const Glyph& glyph = GetGlyph(font, NextCodePoint(text, i));
-    DrawGlyph(surface, clip, glyph, pen + glyph.left, baseline - glyph.top, pixel, font.monochrome);
+    DrawGlyph(surface, clip, glyph, pen + glyph.left, baseline - glyph.top, pixel);
     pen += glyph.advance;
   }
 
