@@ -69,7 +69,10 @@ TEST(TextDraw, RunDrawsInItsColourInsideItsCellBox) {
         if (p == PixelFromColor(kRed)) {
           ++textPixels;
         } else {
+          // Between the text colour and the white background, channel by channel.
           ++blended;
+          EXPECT_GE(GetRValue(ColorFromPixel(p)), GetRValue(kRed));
+          EXPECT_EQ(GetGValue(ColorFromPixel(p)), GetBValue(ColorFromPixel(p)));
         }
       }
     }

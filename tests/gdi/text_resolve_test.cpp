@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -142,6 +144,34 @@ TEST(TextResolve, CachesStayBoundedUnderManySizesAndNames) {
   EXPECT_LE(stats.lookups, kMaxCachedLookups);
   EXPECT_LE(stats.glyphBytes, kMaxGlyphBytes);
   EXPECT_GT(stats.glyphs, 0u);
+}
+
+// With no fonts installed at all, fonts still resolve; they measure nothing
+// and draw nothing, and say why once.
+void ResolveAndDrawWithoutFonts() {
+  const std::string config = testing::TempDir() + "/no-fonts.conf";
+  if (FILE* f = std::fopen(config.c_str(), "w")) {
+    std::fputs("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n", f);
+    std::fclose(f);
+  }
+  setenv("FONTCONFIG_FILE", config.c_str(), 1);
+  std::vector<std::uint32_t> pixels(32 * 32, 0xFFFFFF);
+  const SurfaceView surface{pixels.data(), 32, 32, 32};
+  for (const char* face : {"Arial", "", "Haettenschweiler"}) {
+    const FontRef font = ResolveFont(Describe(face, 12));
+    if (!GetFaceInfo(*font).file.empty() || GetMetrics(*font).height != 12) std::exit(2);
+    if (MeasureText(*font, u"12").cx != 0) std::exit(3);
+    DrawText(*font, u"12", surface, 0, 0, DrawOptions{0, true, 0});
+  }
+  for (std::uint32_t p : pixels) {
+    if (p != 0xFFFFFF) std::exit(4);
+  }
+  std::exit(0);
+}
+
+TEST(TextResolveDeathTest, NoInstalledFontsDrawsNothing) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, before any font is loaded
+  EXPECT_EXIT(ResolveAndDrawWithoutFonts(), testing::ExitedWithCode(0), "no usable font face");
 }
 
 }  // namespace
