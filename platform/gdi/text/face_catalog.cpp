@@ -99,7 +99,11 @@ struct Catalog {
   }
   Catalog(const Catalog&) = delete;
   Catalog& operator=(const Catalog&) = delete;
-  ~Catalog() = default;  // faces, FreeType and fontconfig live until the process ends
+  ~Catalog() {
+    for (auto& [key, entry] : faces) FT_Done_Face(entry->face);
+    if (library != nullptr) FT_Done_FreeType(library);
+    if (config != nullptr) FcConfigDestroy(config);
+  }
 };
 
 Catalog& TheCatalog() {
