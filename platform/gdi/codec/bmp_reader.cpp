@@ -44,7 +44,7 @@ void DecodeRow(const std::uint8_t* row, const DibInfo& info, std::uint32_t* out)
 
 Decoded DecodeDibPixels(Bytes bytes, const DibInfo& info, std::size_t pixelsAt,
                         const Limits& limits) {
-  if (auto error = CheckImageSize(info.width, info.height, limits)) return *error;
+  if (auto error = CheckImageSize("BMP", info.width, info.height, limits)) return *error;
   const bool rle = info.encoding == DibEncoding::Rle8 || info.encoding == DibEncoding::Rle4;
   if (rle) {
     if (pixelsAt >= bytes.size()) return DecodeError{"BMP: the pixel data is missing"};

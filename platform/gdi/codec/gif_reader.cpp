@@ -88,11 +88,11 @@ Decoded DecodeGif(std::span<const std::uint8_t> bytes, const Limits& limits) {
   if (DGifGetImageDesc(gif.get()) == GIF_ERROR) return GifError(gif->Error);
 
   const GifImageDesc& frame = gif->Image;
-  if (auto sizeError = CheckImageSize(frame.Width, frame.Height, limits)) return *sizeError;
+  if (auto sizeError = CheckImageSize("GIF", frame.Width, frame.Height, limits)) return *sizeError;
   // Some writers leave the screen size 0; the image then sets it.
   const std::int64_t screenWidth = gif->SWidth > 0 ? gif->SWidth : frame.Left + frame.Width;
   const std::int64_t screenHeight = gif->SHeight > 0 ? gif->SHeight : frame.Top + frame.Height;
-  if (auto sizeError = CheckImageSize(screenWidth, screenHeight, limits)) return *sizeError;
+  if (auto sizeError = CheckImageSize("GIF", screenWidth, screenHeight, limits)) return *sizeError;
   const ColorMapObject* colours = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
   if (!colours || !colours->Colors) return DecodeError{"GIF: the image has no colour table"};
 

@@ -4,15 +4,14 @@
 
 namespace gdi::codec {
 
-std::optional<DecodeError> CheckImageSize(std::int64_t width, std::int64_t height,
-                                          const Limits& limits) {
+std::optional<DecodeError> CheckImageSize(const char* format, std::int64_t width,
+                                          std::int64_t height, const Limits& limits) {
+  const std::string size = std::to_string(width) + " x " + std::to_string(height);
   if (width <= 0 || height <= 0) {
-    return DecodeError{"the picture has no pixels (" + std::to_string(width) + " x " +
-                       std::to_string(height) + ")"};
+    return DecodeError{std::string(format) + ": the picture has no pixels (" + size + ")"};
   }
   if (width > limits.maxSide || height > limits.maxSide || width * height > limits.maxPixels) {
-    return DecodeError{"the picture is too large (" + std::to_string(width) + " x " +
-                       std::to_string(height) + " pixels)"};
+    return DecodeError{std::string(format) + ": the picture is too large (" + size + " pixels)"};
   }
   return std::nullopt;
 }

@@ -8,9 +8,10 @@
 
 namespace gdi::codec {
 
-// An error when width x height is empty or beyond the limits.
-std::optional<DecodeError> CheckImageSize(std::int64_t width, std::int64_t height,
-                                          const Limits& limits);
+// An error, its message starting with format, when width x height is empty
+// or beyond the limits.
+std::optional<DecodeError> CheckImageSize(const char* format, std::int64_t width,
+                                          std::int64_t height, const Limits& limits);
 
 // An image of that size with every pixel set to fill; call CheckImageSize first.
 Image NewImage(std::int32_t width, std::int32_t height, std::uint16_t bitsPerPixel,

@@ -69,7 +69,7 @@ bool Run(JpegJob& job) {
   jpeg_mem_src(&job.cinfo, job.bytes.data(), static_cast<unsigned long>(job.bytes.size()));
   jpeg_read_header(&job.cinfo, TRUE);
   jpeg_decompress_struct& cinfo = job.cinfo;
-  if (auto sizeError = CheckImageSize(cinfo.image_width, cinfo.image_height, job.limits)) {
+  if (auto sizeError = CheckImageSize("JPEG", cinfo.image_width, cinfo.image_height, job.limits)) {
     job.error = sizeError->message;
     return false;
   }
