@@ -109,6 +109,43 @@ struct BITMAP {
   void* bmBits = nullptr;
 };
 
+// Stock objects (GetStockObject).
+constexpr int WHITE_BRUSH = 0;
+constexpr int LTGRAY_BRUSH = 1;
+constexpr int GRAY_BRUSH = 2;
+constexpr int DKGRAY_BRUSH = 3;
+constexpr int BLACK_BRUSH = 4;
+constexpr int NULL_BRUSH = 5;
+constexpr int HOLLOW_BRUSH = NULL_BRUSH;
+constexpr int WHITE_PEN = 6;
+constexpr int BLACK_PEN = 7;
+constexpr int NULL_PEN = 8;
+constexpr int SYSTEM_FONT = 13;
+constexpr int DEFAULT_GUI_FONT = 17;
+
+// Object types (GetCurrentObject, GetObjectType).
+constexpr unsigned OBJ_PEN = 1;
+constexpr unsigned OBJ_BRUSH = 2;
+constexpr unsigned OBJ_DC = 3;
+constexpr unsigned OBJ_FONT = 6;
+constexpr unsigned OBJ_BITMAP = 7;
+constexpr unsigned OBJ_MEMDC = 10;
+
+// Device capabilities (GetDeviceCaps).
+constexpr int HORZRES = 8;
+constexpr int VERTRES = 10;
+constexpr int BITSPIXEL = 12;
+constexpr int PLANES = 14;
+constexpr int LOGPIXELSX = 88;
+constexpr int LOGPIXELSY = 90;
+
+// The pen record GetObject fills for a pen.
+struct LOGPEN {
+  std::uint32_t lopnStyle = 0;
+  POINT lopnWidth{};
+  COLORREF lopnColor = 0;
+};
+
 // LoadImage.
 constexpr unsigned IMAGE_BITMAP = 0;
 constexpr unsigned IMAGE_ICON = 1;

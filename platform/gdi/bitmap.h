@@ -1,0 +1,42 @@
+#pragma once
+// The pixels behind a bitmap handle. Colour and monochrome bitmaps keep the
+// same 32-bit layout, so every kernel reads one format; a monochrome bitmap
+// only ever holds black (0x000000) and white (0xFFFFFF).
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/gdi/surface.h"
+
+namespace gdi {
+
+struct Bitmap {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  bool monochrome = false;
+  bool dibSection = false;
+  std::vector<std::uint32_t> pixels;
+
+  SurfaceView view() { return SurfaceView{pixels.data(), width, height, width}; }
+};
+
+// Largest bitmap we allocate: 2^27 pixels (512 MiB of 32-bit pixels) and
+// 65536 pixels a side. Larger requests fail instead of exhausting memory.
+constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 27;
+constexpr std::int32_t kMaxBitmapSide = 1 << 16;
+
+// A bitmap filled with `fill` (black for a fresh colour bitmap, as new
+// device-dependent bitmaps start). Null when the size is negative, above the
+// caps, or memory runs out. A zero width or height gives a 1 x 1 monochrome
+// bitmap, as compatible bitmaps of size zero are.
+std::shared_ptr<Bitmap> MakeBitmap(std::int32_t width, std::int32_t height, bool monochrome,
+                                   std::uint32_t fill = 0);
+
+// The black-or-white pixel a colour turns into on a monochrome surface:
+// white when the colour's luminance is at least half.
+constexpr std::uint32_t MonochromePixel(std::uint32_t pixel) {
+  const std::uint32_t r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+  return (r * 299 + g * 587 + b * 114) >= 127500 ? 0xFFFFFFu : 0u;
+}
+
+}  // namespace gdi

@@ -1,0 +1,75 @@
+#include "platform/gdi/objects.h"
+
+#include <limits>
+#include <unordered_map>
+
+namespace gdi::detail {
+namespace {
+
+constexpr HGDIOBJ kStockBase = 0x100;
+constexpr int kDefaultBitmapIndex = 32;
+constexpr HGDIOBJ kFirstHandle = 0x1000;
+
+struct Table {
+  std::unordered_map<HGDIOBJ, Object> objects;
+  HGDIOBJ next = kFirstHandle;
+
+  Table() {
+    auto brush = [&](int index, COLORREF color, bool hollow = false) {
+      objects.emplace(kStockBase + static_cast<HGDIOBJ>(index), BrushObject{hollow, color});
+    };
+    auto pen = [&](int index, int style, COLORREF color) {
+      objects.emplace(kStockBase + static_cast<HGDIOBJ>(index), PenObject{style, 1, color});
+    };
+    brush(WHITE_BRUSH, RGB(255, 255, 255));
+    brush(LTGRAY_BRUSH, RGB(192, 192, 192));
+    brush(GRAY_BRUSH, RGB(128, 128, 128));
+    brush(DKGRAY_BRUSH, RGB(64, 64, 64));
+    brush(BLACK_BRUSH, RGB(0, 0, 0));
+    brush(NULL_BRUSH, 0, true);
+    pen(WHITE_PEN, PS_SOLID, RGB(255, 255, 255));
+    pen(BLACK_PEN, PS_SOLID, RGB(0, 0, 0));
+    pen(NULL_PEN, PS_NULL, 0);
+    for (int index : {SYSTEM_FONT, DEFAULT_GUI_FONT}) {
+      objects.emplace(kStockBase + static_cast<HGDIOBJ>(index), std::make_shared<FontObject>());
+    }
+    objects.emplace(kStockBase + kDefaultBitmapIndex, BitmapObject{MakeBitmap(1, 1, true, 0), 0});
+  }
+};
+
+Table& table() {
+  thread_local Table t;
+  return t;
+}
+
+}  // namespace
+
+HGDIOBJ StockHandle(int index) {
+  if (index < 0 || index >= kDefaultBitmapIndex) return 0;
+  const HGDIOBJ handle = kStockBase + static_cast<HGDIOBJ>(index);
+  return table().objects.count(handle) ? handle : 0;
+}
+
+HBITMAP DefaultBitmapHandle() { return kStockBase + kDefaultBitmapIndex; }
+
+bool IsStock(HGDIOBJ handle) { return handle >= kStockBase && handle <= kStockBase + kDefaultBitmapIndex; }
+
+HGDIOBJ AddObject(Object object) {
+  Table& t = table();
+  if (t.next == std::numeric_limits<HGDIOBJ>::max()) return 0;
+  const HGDIOBJ handle = t.next++;
+  t.objects.emplace(handle, std::move(object));
+  return handle;
+}
+
+Object* FindObject(HGDIOBJ handle) {
+  auto& objects = table().objects;
+  auto it = objects.find(handle);
+  return it == objects.end() ? nullptr : &it->second;
+}
+
+void RemoveObject(HGDIOBJ handle) {
+  if (!IsStock(handle)) table().objects.erase(handle);
+}
+
+}  // namespace gdi::detail

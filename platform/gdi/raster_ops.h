@@ -1,0 +1,30 @@
+#pragma once
+// Ternary raster operations over rows of pixels. The operation's low byte
+// of its high word is the truth table: bit (P << 2 | S << 1 | D) of it is the
+// result for pattern bit P, source bit S and destination bit D, applied to
+// every bit of the 24 colour bits independently.
+#include <cstdint>
+
+namespace gdi::detail {
+
+constexpr std::uint8_t RopCode(std::uint32_t rop) { return static_cast<std::uint8_t>((rop >> 16) & 0xFF); }
+constexpr bool RopUsesSource(std::uint8_t code) { return ((code >> 2) ^ code) & 0x33; }
+constexpr bool RopUsesPattern(std::uint8_t code) { return ((code >> 4) ^ code) & 0x0F; }
+constexpr bool RopUsesDest(std::uint8_t code) { return ((code >> 1) ^ code) & 0x55; }
+
+// One pixel: the general formula, for tests and odd codes.
+constexpr std::uint32_t ApplyRop(std::uint8_t code, std::uint32_t p, std::uint32_t s, std::uint32_t d) {
+  std::uint32_t result = 0;
+  for (unsigned minterm = 0; minterm < 8; ++minterm) {
+    if (!((code >> minterm) & 1)) continue;
+    result |= ((minterm & 4) ? p : ~p) & ((minterm & 2) ? s : ~s) & ((minterm & 1) ? d : ~d);
+  }
+  return result & 0xFFFFFFu;
+}
+
+// dest[i] = rop(pattern, source[i], dest[i]) for i < count. source may be
+// null when the code does not use it.
+void RopRow(std::uint8_t code, std::uint32_t* dest, const std::uint32_t* source, std::uint32_t pattern,
+            std::int32_t count);
+
+}  // namespace gdi::detail

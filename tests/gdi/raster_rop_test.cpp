@@ -1,0 +1,98 @@
+// Ternary raster operations on one-pixel fixtures: every named code over
+// source, destination and brush pattern pixels, and the general formula
+// against each code's truth table.
+#include <gtest/gtest.h>
+
+#include "gdi_fixture.h"
+#include "platform/gdi/raster_ops.h"
+#include "platform/gdi/surface.h"
+
+namespace gdi {
+namespace {
+
+using testing::MemDC;
+
+constexpr COLORREF kSource = RGB(0xF0, 0x0F, 0xAA);
+constexpr COLORREF kDest = RGB(0xCC, 0x33, 0x55);
+constexpr COLORREF kPattern = RGB(0x96, 0x69, 0x0F);
+
+struct RopCase {
+  const char* name;
+  std::uint32_t rop;
+  std::uint32_t (*expected)(std::uint32_t p, std::uint32_t s, std::uint32_t d);
+};
+
+const RopCase kCases[] = {
+    {"SRCCOPY", SRCCOPY, [](std::uint32_t, std::uint32_t s, std::uint32_t) { return s; }},
+    {"SRCPAINT", SRCPAINT, [](std::uint32_t, std::uint32_t s, std::uint32_t d) { return s | d; }},
+    {"SRCAND", SRCAND, [](std::uint32_t, std::uint32_t s, std::uint32_t d) { return s & d; }},
+    {"SRCINVERT", SRCINVERT, [](std::uint32_t, std::uint32_t s, std::uint32_t d) { return s ^ d; }},
+    {"SRCERASE", SRCERASE, [](std::uint32_t, std::uint32_t s, std::uint32_t d) { return s & ~d; }},
+    {"NOTSRCCOPY", NOTSRCCOPY, [](std::uint32_t, std::uint32_t s, std::uint32_t) { return ~s; }},
+    {"NOTSRCERASE", NOTSRCERASE, [](std::uint32_t, std::uint32_t s, std::uint32_t d) { return ~(s | d); }},
+    {"MERGECOPY", MERGECOPY, [](std::uint32_t p, std::uint32_t s, std::uint32_t) { return p & s; }},
+    {"MERGEPAINT", MERGEPAINT, [](std::uint32_t, std::uint32_t s, std::uint32_t d) { return ~s | d; }},
+    {"PATCOPY", PATCOPY, [](std::uint32_t p, std::uint32_t, std::uint32_t) { return p; }},
+    {"PATPAINT", PATPAINT, [](std::uint32_t p, std::uint32_t s, std::uint32_t d) { return p | ~s | d; }},
+    {"PATINVERT", PATINVERT, [](std::uint32_t p, std::uint32_t, std::uint32_t d) { return p ^ d; }},
+    {"DSTINVERT", DSTINVERT, [](std::uint32_t, std::uint32_t, std::uint32_t d) { return ~d; }},
+    {"BLACKNESS", BLACKNESS, [](std::uint32_t, std::uint32_t, std::uint32_t) { return 0u; }},
+    {"WHITENESS", WHITENESS, [](std::uint32_t, std::uint32_t, std::uint32_t) { return 0xFFFFFFu; }},
+    // Codes without a name: D and not P (0x0A), P xor S xor D (0x96), S or not D (0xDD).
+    {"0x0A", 0x000A0329, [](std::uint32_t p, std::uint32_t, std::uint32_t d) { return ~p & d; }},
+    {"0x96", 0x00960169, [](std::uint32_t p, std::uint32_t s, std::uint32_t d) { return p ^ s ^ d; }},
+    {"0xDD", 0x00DD0228, [](std::uint32_t, std::uint32_t s, std::uint32_t d) { return s | ~d; }},
+};
+
+TEST(RasterRop, NamedCodesOnPixels) {
+  MemDC source(1, 1, kSource);
+  for (const RopCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    for (const bool stretch : {false, true}) {
+      MemDC dest(1, 1, kDest);
+      const HBRUSH brush = CreateSolidBrush(kPattern);
+      SelectObject(dest.dc, brush);
+      if (stretch) {
+        ASSERT_TRUE(StretchBlt(dest.dc, 0, 0, 1, 1, source.dc, 0, 0, 1, 1, c.rop));
+      } else {
+        ASSERT_TRUE(BitBlt(dest.dc, 0, 0, 1, 1, source.dc, 0, 0, c.rop));
+      }
+      const std::uint32_t want =
+          c.expected(PixelFromColor(kPattern), PixelFromColor(kSource), PixelFromColor(kDest)) & 0xFFFFFF;
+      EXPECT_EQ(dest.At(0, 0), ColorFromPixel(want));
+      SelectObject(dest.dc, GetStockObject(WHITE_BRUSH));
+      DeleteObject(brush);
+    }
+  }
+}
+
+// Every code, through a row wide enough to take the row kernels' paths,
+// against its truth table bit by bit.
+TEST(RasterRop, AllCodesFollowTheirTruthTable) {
+  const std::uint32_t p = 0xF0F0F0, s = 0xCCCCCC, d = 0xAAAAAA;  // every (P, S, D) combination per nibble
+  for (unsigned code = 0; code < 256; ++code) {
+    std::uint32_t dest[3] = {d, d, d};
+    const std::uint32_t source[3] = {s, s, s};
+    detail::RopRow(static_cast<std::uint8_t>(code), dest, source, p, 3);
+    // Bit i of each byte is minterm (P, S, D) = bits of i, so the byte is the code.
+    EXPECT_EQ(dest[2], code | (code << 8) | (code << 16)) << "code " << code;
+  }
+}
+
+TEST(RasterRop, PatBltUsesTheBrushAndRefusesSourceCodes) {
+  MemDC dest(3, 1, kDest);
+  const HBRUSH brush = CreateSolidBrush(kPattern);
+  SelectObject(dest.dc, brush);
+  EXPECT_TRUE(PatBlt(dest.dc, 1, 0, 5, 1, PATINVERT));
+  EXPECT_EQ(dest.At(0, 0), kDest);
+  EXPECT_EQ(dest.At(1, 0), ColorFromPixel(PixelFromColor(kPattern) ^ PixelFromColor(kDest)));
+  EXPECT_FALSE(PatBlt(dest.dc, 0, 0, 1, 1, SRCCOPY));
+  // BitBlt with a code that takes no source needs no source DC.
+  EXPECT_TRUE(BitBlt(dest.dc, 0, 0, 1, 1, 0, 0, 0, BLACKNESS));
+  EXPECT_EQ(dest.At(0, 0), RGB(0, 0, 0));
+  SelectObject(dest.dc, GetStockObject(WHITE_BRUSH));
+  DeleteObject(brush);
+}
+
+}  // namespace
+}  // namespace gdi
