@@ -48,7 +48,7 @@ class Mapper {
       if (centre < lo_ || centre >= hi_) return false;
       if (filter_ != Filter::Smooth) return Single(centre, taps);
       // Bilinear: position of the centre in source pixel centres, in 1/256.
-      const std::int64_t u = FloorDiv(Wide{2 * k + 1} * s_ * 128 - Wide{128} * d_, d_);
+      const std::int64_t u = FloorDiv((Wide{2 * k + 1} * s_ * 128 - Wide{128} * d_) * 2 + d_, 2 * d_);  // rounded
       const std::int64_t j0 = FloorDiv(u, 256) + s0_;
       const auto f = static_cast<std::uint32_t>(u - FloorDiv(u, 256) * 256);
       Add(taps, Clamp(j0), kWeightOne - f);
