@@ -3,6 +3,9 @@
 // description and the source that raised it. Every failing call, conversion
 // and member lookup throws one of these; the platform's entry points into
 // control code (notifications, timers, window procedures) catch them.
+//
+//   throw ole::RuntimeError(ole::err::Overflow);            // "Overflow"
+//   catch (const ole::RuntimeError& e) { e.number(); e.description(); }
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -24,7 +27,9 @@ class RuntimeError : public std::runtime_error {
   std::string source_;
 };
 
-// The standard description of a run-time error number ("Overflow" for 6).
+// The standard description of a run-time error number ("Overflow" for 6);
+// numbers without one of their own read "Application-defined or
+// object-defined error", as the runtime gives them.
 std::string StandardDescription(std::int32_t number);
 
 // Error numbers the controls raise and test for.
@@ -37,11 +42,15 @@ constexpr std::int32_t DivisionByZero = 11;
 constexpr std::int32_t TypeMismatch = 13;
 constexpr std::int32_t ObjectNotSet = 91;
 constexpr std::int32_t InvalidUseOfNull = 94;
+constexpr std::int32_t DataValueNotFound = 327;
 constexpr std::int32_t InvalidPropertyValue = 380;
 constexpr std::int32_t PropertyReadOnly = 383;
 constexpr std::int32_t PropertyWriteOnly = 394;
+constexpr std::int32_t ObjectRequired = 424;
+constexpr std::int32_t CannotCreateObject = 429;
 constexpr std::int32_t MemberNotSupported = 438;
 constexpr std::int32_t ArgumentNotOptional = 449;
+constexpr std::int32_t WrongArgumentCount = 450;
 constexpr std::int32_t DialogCancelled = 32755;
 }  // namespace err
 

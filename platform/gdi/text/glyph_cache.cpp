@@ -1,0 +1,88 @@
+#include "platform/gdi/text/glyph_cache.h"
+
+#include <cstdlib>
+
+#include "platform/gdi/text/lru_cache.h"
+
+namespace gdi::text {
+namespace {
+
+// Per-entry bookkeeping counted against the budget, so that blank glyphs
+// are bounded too.
+constexpr std::size_t kEntryOverhead = 64;
+
+// Face id (18 bits), mode (1), size (24) and character (21) in one word.
+std::uint64_t KeyOf(const Font& font, char32_t character) {
+  return (static_cast<std::uint64_t>(font.face->id & 0x3FFFFu) << 46) |
+         (static_cast<std::uint64_t>(font.monochrome ? 1u : 0u) << 45) |
+         (static_cast<std::uint64_t>(font.size & 0xFFFFFF) << 21) |
+         static_cast<std::uint64_t>(character & 0x1FFFFFu);
+}
+
+LruCache<std::uint64_t, Glyph>& Cache() {
+  static LruCache<std::uint64_t, Glyph> cache{kMaxGlyphBytes};
+  return cache;
+}
+
+// Copies a rendered FreeType bitmap into coverage bytes.
+void CopyBitmap(const FT_Bitmap& bitmap, Glyph& glyph) {
+  const bool mono = bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
+  if (!mono && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return;  // other modes draw nothing
+  glyph.width = static_cast<std::int32_t>(bitmap.width);
+  glyph.rows = static_cast<std::int32_t>(bitmap.rows);
+  glyph.coverage.assign(static_cast<std::size_t>(glyph.width) * static_cast<std::size_t>(glyph.rows), 0);
+  const int grays = bitmap.num_grays > 1 ? bitmap.num_grays - 1 : 255;
+  // With an upward flow the buffer starts at the bottom row.
+  const unsigned char* top = bitmap.buffer;
+  if (bitmap.pitch < 0) top -= static_cast<std::ptrdiff_t>(bitmap.pitch) * (glyph.rows - 1);
+  for (std::int32_t r = 0; r < glyph.rows; ++r) {
+    const unsigned char* src = top + static_cast<std::ptrdiff_t>(bitmap.pitch) * r;
+    std::uint8_t* dst = glyph.coverage.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(glyph.width);
+    for (std::int32_t c = 0; c < glyph.width; ++c) {
+      if (mono) {
+        dst[c] = (src[c >> 3] & (0x80 >> (c & 7))) != 0 ? 255 : 0;
+      } else {
+        dst[c] = static_cast<std::uint8_t>(grays == 255 ? src[c] : src[c] * 255 / grays);
+      }
+    }
+  }
+}
+
+Glyph Render(const Font& font, char32_t character) {
+  Glyph glyph;
+  FaceEntry& entry = *font.face;
+  FT_Face face = entry.face;
+  if (entry.activeSize != font.size) {
+    if (FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(font.size), 72, 72) != 0) return glyph;
+    entry.activeSize = font.size;
+  }
+  // Index 0 is the face's own missing-glyph shape.
+  const FT_UInt index = FT_Get_Char_Index(face, character);
+  const FT_Int32 load = font.monochrome ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL;
+  if (FT_Load_Glyph(face, index, load) != 0) return glyph;
+  FT_GlyphSlot slot = face->glyph;
+  glyph.advance = static_cast<std::int32_t>((slot->advance.x + 32) >> 6);
+  if (slot->format != FT_GLYPH_FORMAT_BITMAP &&
+      FT_Render_Glyph(slot, font.monochrome ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0) {
+    return glyph;
+  }
+  glyph.left = slot->bitmap_left;
+  glyph.top = slot->bitmap_top;
+  CopyBitmap(slot->bitmap, glyph);
+  return glyph;
+}
+
+}  // namespace
+
+const Glyph& GetGlyph(const Font& font, char32_t character) {
+  const std::uint64_t key = KeyOf(font, character);
+  if (const Glyph* found = Cache().Find(key)) return *found;
+  Glyph glyph = Render(font, character);
+  const std::size_t cost = glyph.coverage.size() + kEntryOverhead;
+  return Cache().Insert(key, std::move(glyph), cost);
+}
+
+std::size_t CachedGlyphCount() { return Cache().size(); }
+std::size_t CachedGlyphBytes() { return Cache().cost(); }
+
+}  // namespace gdi::text

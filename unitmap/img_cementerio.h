@@ -1,0 +1,209 @@
+#pragma once
+// The unit map control: the plan of an area as a picture, every unit drawn
+// over it by type and state, scroll, zoom, selection, tooltips, legend,
+// full-screen monitor, print and save. Its routines are spread over files
+// named after what they do; this header holds the control's state and
+// children.
+#include <array>
+#include <cstdint>
+
+#include "platform/forms/forms.h"
+#include "platform/ole/object.h"
+#include "platform/ole/property_bag.h"
+#include "platform/ole/string.h"
+#include "platform/ole/variant.h"
+#include "unitmap/bas_unidad.h"
+#include "unitmap/datos_unidad.h"
+#include "unitmap/tabla.h"
+
+namespace marvessa {
+
+class TooltipCla;
+
+class ImgCementerio : public forms::UserControl {
+ public:
+  ImgCementerio();
+  ~ImgCementerio() override;
+
+  const ole::Interface& dispatchInterface() const override;
+  const ole::EventInterface* eventInterface() const override;
+
+  // Public variables: settings the host reads and writes freely.
+  ole::String Cementerio;
+  ole::String Corte;
+  ole::Bool bMonitorExterno{true};
+  ole::ObjectPtr FrmMonitorExt;
+  ole::String MensajePantalla;
+  float nAnchoVisible = 0;
+  float nAltoVisible = 0;
+  float nAnchoMarco = 0;
+  float nAltoMarco = 0;
+  float nLeftControl = 0;
+  float nTopControl = 0;
+  float nAnchoFormulario = 0;
+  float nAltoFormulario = 0;
+  double PrecisionEscala = 0.05;
+  ole::Bool bBloqueado;
+  ole::Bool bSeleccionMultiple;
+  ole::Bool bSeleccionBotonDrcho;
+  ole::Bool bDifuminarBloqueoVta;
+  ole::Bool bActivoMoveZoom{true};
+  ole::Bool bMostrarDatos{true};
+  ole::Bool bBuscar{true};
+  ole::Bool bDebugActivo;
+
+  // Plan and unit-type pictures.
+  ole::Bool CargarImagen(const ole::String& PathImagen, const ole::String& Imagen,
+                         const ole::String& PathImgTpUnidad, float Ancho, float Alto, float PosH, float PosV);
+  void ImagenesAsociadas(ole::Bool PbPriVez, std::int16_t PnIndice, std::int16_t PnTamañoNum,
+                         ole::Bool PbBoldNum, std::int32_t PbColorNum, const ole::String& PcFuente,
+                         const ole::String& PcTexto);
+  std::int32_t GetImagen();
+  ole::Bool CargarImagenOld(const ole::String& PathImagen, const ole::String& Imagen, float Ancho, float Alto,
+                            float PosH, float PosV);
+
+  // Unit list.
+  ole::Bool MapeaExistencia(ole::String& PcMapaUnidad, ole::String& PcMapaTexto, ole::String& PcMapaX,
+                            ole::String& PcMapaY, ole::String& PcMapaAngulo, ole::String& PcMapaAncho,
+                            ole::String& PcMapaAlto, ole::String& PcMapaImagen, ole::String& PcMapaEstado);
+  ole::Bool Mapea();
+
+  // Unit states.
+  ole::Bool MapeaEstadosByte(ole::String& MapaEstados, ole::Bool bCargarFondo);
+  ole::Bool MapeaEstadosFiltro(ole::Variant& MapaEstadosFiltro);
+  std::int16_t PonEstados(ole::String& sUnidades, std::uint8_t Estado);
+  ole::Bool CambiaEstados(const ole::String& PcUNIDAD, const ole::String& PcESTADO);
+  std::int32_t GetIndice(const ole::String& nUnidad);
+
+  // Scale and view position.
+  void AjustarEscala(double NewEscala, float x, float y, ole::Bool bNoMover);
+  void ColocarImagen(float PosH, float PosV);
+  void CentraPatio(const ole::String& sUnidad);
+  void VisualizarControles(ole::Bool bVisibleHor, ole::Bool bVisibleVer);
+
+  // Link to the zoom navigator.
+  void AsignaZoom(ole::Variant& ImagenZoom, ole::String& sFicheroZoom);
+  void AsignaObjetoZoom(ole::Variant& ObjetoZoom);
+  void ClickZoom(std::int16_t Button, std::int16_t Shift, float x, float y, ole::Bool& bMostrarZona);
+  void AjustarEscalaZoom(std::int16_t PosH, std::int16_t PosV, std::int16_t Ancho, std::int16_t Alto,
+                         std::int32_t AnchoPadre, std::int32_t AltoPadre);
+  void RefrescarZoom();
+
+  // Selection.
+  void LimpiaSolicitudes(std::int32_t IndiceExcluido, ole::Bool& bPararTimer);
+  ole::Variant HayPropuesta();
+  ole::Bool SeleccionarUnidad(const ole::String& sUnidad, ole::Bool bSeleccionar, ole::Bool bForzarColocar);
+
+  // Tooltip, monitor, release.
+  void PresentarToolTipText();
+  void ActivarMonitor(ole::Bool bActivar);
+  void DescargarImagenes();
+
+  // Persisted properties and drawing pass-throughs (Refresh and Cls are
+  // bound in the interface table to the painting and to the plan surface).
+  std::int16_t PasoCortoV() const;
+  void SetPasoCortoV(std::int16_t value);
+  std::int16_t PasoCortoH() const;
+  void SetPasoCortoH(std::int16_t value);
+  std::int16_t PasoLargoV() const;
+  void SetPasoLargoV(std::int16_t value);
+  std::int16_t PasoLargoH() const;
+  void SetPasoLargoH(std::int16_t value);
+  // Setters of the persisted fields Escala, bCrearUnidad, bMapeado and
+  // bAcumular: they store and record the change (the getters read the
+  // fields).
+  void SetbAcumular(ole::Bool value);
+  void SetEscala(double value);
+  void SetbCrearUnidad(ole::Bool value);
+  void SetbMapeado(ole::Bool value);
+  void EscribirPixel(float x, float y, std::int32_t Color);
+  std::int32_t LeerPixel(float x, float y);
+  void PonerTexto(float x, float y, const ole::String& Cadena);
+  void Rectangulo(float X1, float Y1, float X2, float Y2);
+  void Arco(float X1, float Y1, float X2, float Y2, float X3, float Y3, float X4, float Y4);
+  ole::Bool Pintar(float x, float y, std::int32_t Color, std::int32_t Tipo);
+  ole::Variant Linea(float X1, float Y1, float X2, float Y2);
+  void MantenerImagen();
+  void BloquearImagen();
+
+ protected:
+  // Container events.
+  void UserControl_InitProperties() override;
+  void UserControl_ReadProperties(ole::PropertyBag& PropBag) override;
+  void UserControl_WriteProperties(ole::PropertyBag& PropBag) override;
+  void UserControl_Resize() override;
+  void UserControl_Show() override;
+  void UserControl_Terminate() override;
+  void UserControl_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift) override;
+
+ private:
+  friend class ImgCementerioTest;
+
+  // Children, in the order of the design.
+  forms::PictureBox ImgPatio;
+  forms::CommandButton EsquinaSI, EsquinaSD, EsquinaII, EsquinaID;
+  forms::VScrollBar ScrollVer;
+  forms::HScrollBar ScrollHor;
+  forms::OptionButton OptZoomMas, OptZoomMenos;
+  std::array<forms::CommandButton, 3> OptZoom;
+  forms::CommandButton CmmImprimir, CmmGuardar, CmmLeyenda, CmmMonitor;
+  forms::Timer TimeLeyenda, TimePropuesta;
+  forms::PictureBox ImgFusion, ImgLeyenda, ImgLeyendaMascara;
+  forms::PictureBox ImgDefecto, ImgDefectoE, ImgDefectoS, ImgDefectoMascara, ImgDefectoMascaraInv;
+  forms::PictureBox PcImpimir;
+  forms::CommonDialog CDCarga;
+  forms::ImageList ListCursores;
+
+  void CrearControles();
+  void UserControl_Initialize();
+
+  // Pictures.
+  std::int32_t ObtenerImagenRotada(std::int16_t nImagen, std::int16_t nAngulo, std::int16_t nAncho,
+                                   std::int16_t nAlto);
+  // Unit list and drawing.
+  void AsignaTrozo(std::int32_t nIndice, std::int16_t k, std::int16_t nTrozoI, std::int16_t nTrozoJ,
+                   std::int16_t nLeft, std::int16_t nTop);
+  void PintarUnidad(std::int32_t nIndice, bool bImagen, bool bNumero);
+  void PintarUnidadRotada(std::int32_t nIndice, std::int16_t k);
+  void PintarNumero(std::int32_t nIndice, std::int16_t k);
+  void CambiaEstadoUnidad(std::int32_t nIndice, std::uint8_t nEstado, bool bForzar);
+  // Painting.
+  void ImgPatio_Paint();
+  bool TrozoVisible(std::int16_t i, std::int16_t j, double& dLeft, double& dTop, double& dWidth, double& dHeight,
+                    double& sLeft, double& sTop, double& sWidth, double& sHeight);
+  void DifuminarBloqueo();
+  // Navigator frame step of ColocarImagen and AjustarEscala.
+  void EnviarMarcoZoom(bool bDesdeAjustarEscala);
+
+  // Private fields.
+  Tabla<DatosUnidad> aUnidades;
+  gdi::HDC hDCZoom = 0;
+  ole::ObjectPtr oZoom;
+  bool bMonitorActivo = false;
+  bool bHayEspectaculo = false;
+  ole::String sEspectaculoActual;
+  std::int32_t nUnidadBajoRaton = -1;
+  ole::String sImagen;
+  float nXPulsado = 0;
+  float nYPulsado = 0;
+  bool bUnidadesCreadas = false;
+  bool bArrastrado = false;
+  bool bPulsado = false;
+  bool bLeyendaVisible = false;
+  gdi::POINT ptLeyenda;
+  bool bEsquinaPulsada = false;
+  bool bColocando = false;
+  bool bZoomPulsado = false;
+  std::shared_ptr<TooltipCla> oToolTip;
+  ole::String sTextoToolTip;
+  ole::Bool bCrearUnidad{true};
+  double Escala = 1;
+  ole::Bool bMapeado;
+  ole::Bool bAcumular;
+};
+
+// Registers Marvessa.ImgCementerio (and the library's other classes) with
+// the class registry.
+void RegistrarMarvessa();
+
+}  // namespace marvessa
