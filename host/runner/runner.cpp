@@ -183,11 +183,25 @@ Runner::Runner(script::Script script, RunnerSetup setup) : state_(std::make_uniq
     s->Print("unhandled " + s->OwnerOfWindow(hwnd) + " " + std::to_string(error.number()) + " " +
              error.description());
   });
+  s->previousDialogHook = forms::SetDialogHook([s](const forms::DialogNotice& notice) {
+    switch (notice.kind) {
+      case forms::DialogKind::Save:
+        s->Print("dialog save " + QuotedText(notice.title));
+        break;
+      case forms::DialogKind::Printer:
+        s->Print("dialog printer");
+        break;
+      case forms::DialogKind::MsgBox:
+        s->Print("msgbox " + QuotedText(notice.text) + " " + QuotedText(notice.title));
+        break;
+    }
+  });
 }
 
 Runner::~Runner() {
   Finish();
   user::SetUnhandledErrorHandler(std::move(state_->previousGuard));
+  forms::SetDialogHook(std::move(state_->previousDialogHook));
 }
 
 bool Runner::Step() {

@@ -2,12 +2,11 @@
 // objects, dialog answers, pixels and screenshots.
 #include <cstdio>
 
-#include "host/runner/answer_words.h"
 #include "host/runner/state.h"
 #include "platform/backend/headless.h"
 #include "platform/ole/class_registry.h"
 #include "platform/ole/locale.h"
-#include "platform/user/answers.h"
+#include "platform/forms/dialog_answers.h"
 #include "platform/user/screen.h"
 #include "platform/user/window.h"
 
@@ -113,13 +112,17 @@ void RunObject(State& s, const script::ObjectCmd& c, int line) {
 void RunAnswer(State&, const script::Answer& c, int) {
   switch (c.dialog) {
     case script::Answer::Dialog::Save:
-      user::PushAnswer(kSaveAnswer, c.accept ? c.path : std::string(kSaveCancel));
+      if (c.accept) {
+        forms::QueueSaveAnswer(c.path);
+      } else {
+        forms::QueueSaveCancel();
+      }
       break;
     case script::Answer::Dialog::Printer:
-      user::PushAnswer(kPrinterAnswer, c.accept ? kPrinterOk : kPrinterCancel);
+      forms::QueuePrinterAnswer(c.accept);
       break;
     case script::Answer::Dialog::MsgBox:
-      user::PushAnswer(kMsgBoxAnswer, c.accept ? kMsgBoxYes : kMsgBoxNo);
+      forms::QueueMsgBoxAnswer(c.accept ? "yes" : "no");
       break;
   }
 }

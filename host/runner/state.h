@@ -10,6 +10,7 @@
 
 #include "host/runner/runner.h"
 #include "host/runner/siting.h"
+#include "platform/forms/dialog_answers.h"
 #include "platform/ole/error.h"
 #include "platform/ole/event_interface.h"
 #include "platform/ole/variant.h"
@@ -48,6 +49,7 @@ struct State {
   bool stopped = false;
   bool finished = false;
   user::UnhandledErrorHandler previousGuard;
+  forms::DialogHook previousDialogHook;
 
   void Print(const std::string& line);
   // Stops the run at that line with the reason on the error stream.

@@ -16,7 +16,7 @@ using ObjectNamer = std::function<std::optional<std::string>(const ole::ObjectPt
 
 std::string ValueText(const ole::Variant& value, const ObjectNamer& nameOf);
 
-// A string as the output quotes it (UTF-8 in, UTF-8 out).
+// A string as the output quotes it.
 std::string QuotedText(const ole::String& text);
 
 }  // namespace host::runner
