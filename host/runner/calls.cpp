@@ -12,12 +12,15 @@ void Store(State& s, const std::optional<std::string>& variable, ole::Variant va
 }
 
 // Whether calling the member as a method gives a value to print: a function
-// or a property read. A member the interface lacks fails in the call.
-bool GivesValue(const ole::Object& object, const std::string& member, const ole::Variant& result) {
-  const ole::Member* m = object.dispatchInterface().Find(member);
-  if (!m) return !result.isEmpty();
-  if (m->method) return m->method->result != ole::VarType::vbEmpty;
-  return m->get.has_value();
+// or a property read. The member is looked up on the object called and, for
+// a control held by its extender, on the control behind it.
+bool GivesValue(const Sited& sited, const std::string& member, const ole::Variant& result) {
+  for (const ole::ObjectPtr& object : {sited.object, sited.control}) {
+    if (!object) continue;
+    if (const ole::Member* m = object->dispatchInterface().Find(member))
+      return m->method ? m->method->result != ole::VarType::vbEmpty : m->get.has_value();
+  }
+  return !result.isEmpty();
 }
 
 }  // namespace
@@ -25,16 +28,18 @@ bool GivesValue(const ole::Object& object, const std::string& member, const ole:
 void RunSet(State& s, const script::Set& c, int line) {
   Named* target = s.Require(c.object, line);
   if (!target) return;
+  const std::string name = target->name;
+  const ole::ObjectPtr object = target->sited.object;
   const std::optional<ole::Variant> value = s.Evaluate(c.value, line);
   if (!value) return;
   try {
     if (c.byReference) {
-      ole::PutPropertyRef(target->sited.object, c.property, ole::CObj(*value));
+      ole::PutPropertyRef(object, c.property, ole::CObj(*value));
     } else {
-      ole::PutProperty(target->sited.object, c.property, ole::Arg(*value));
+      ole::PutProperty(object, c.property, ole::Arg(*value));
     }
   } catch (const ole::RuntimeError& error) {
-    s.Print(ErrorLine(target->name, c.property, error));
+    s.Print(ErrorLine(name, c.property, error));
   }
 }
 
@@ -45,12 +50,13 @@ void RunSetParam(State& s, const script::SetParam& c, int line) {
 void RunGet(State& s, const script::Get& c, int line) {
   Named* target = s.Require(c.object, line);
   if (!target) return;
+  const std::string name = target->name;
   try {
     ole::Variant value = ole::GetProperty(target->sited.object, c.property);
-    s.Print(target->name + "." + c.property + " = " + s.Text(value));
+    s.Print(name + "." + c.property + " = " + s.Text(value));
     Store(s, c.storeIn, std::move(value));
   } catch (const ole::RuntimeError& error) {
-    s.Print(ErrorLine(target->name, c.property, error));
+    s.Print(ErrorLine(name, c.property, error));
   }
 }
 
@@ -71,10 +77,10 @@ void RunCall(State& s, const script::Call& c, int line) {
   // The target may be dropped by what the call runs (the end of the script
   // inside a modal loop): keep what the line needs.
   const std::string name = target->name;
-  const ole::ObjectPtr object = target->sited.object;
+  const Sited sited = target->sited;
   try {
-    ole::Variant result = ole::Invoke(object, c.member, ole::Kind::Method, std::move(args));
-    if (GivesValue(*object, c.member, result)) {
+    ole::Variant result = ole::Invoke(sited.object, c.member, ole::Kind::Method, std::move(args));
+    if (GivesValue(sited, c.member, result)) {
       s.Print(name + "." + c.member + " = " + s.Text(result));
     } else {
       s.Print(name + "." + c.member + " ok");
