@@ -73,7 +73,7 @@ std::string State::OwnerOfWindow(user::HWND hwnd) const {
     for (const Named& n : objects)
       if (n.sited.hwnd == h) return n.name;
   }
-  return "-";
+  return siting.empty() ? "-" : siting;
 }
 
 ole::Variant& State::Variable(const std::string& name) {
@@ -200,6 +200,7 @@ Runner::Runner(script::Script script, RunnerSetup setup) : state_(std::make_uniq
 
 Runner::~Runner() {
   Finish();
+  state_->objects.clear();
   user::SetUnhandledErrorHandler(std::move(state_->previousGuard));
   forms::SetDialogHook(std::move(state_->previousDialogHook));
 }
@@ -239,7 +240,8 @@ void Runner::Finish() {
   for (Named& n : s.objects)
     if (n.cookie != 0 && n.sited.control) n.sited.control->Unadvise(n.cookie);
   s.handlers.clear();
-  s.objects.clear();
+  // The objects themselves stay until the runner goes: Finish may run nested
+  // in one of their calls (a loop that yields), which must not outlive them.
 }
 
 Status Runner::status() const { return state_->status; }

@@ -44,7 +44,8 @@ class Runner {
   // run stopped.
   bool Step();
   // Ends the run: lets go of held buttons, unloads the forms (ending loops
-  // still running in them), disconnects from events and drops every object.
+  // still running in them) and disconnects from events. The objects are
+  // let go when the runner is destroyed, outside every loop.
   void Finish();
 
   Status status() const;

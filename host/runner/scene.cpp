@@ -90,12 +90,19 @@ void RunCreate(State& s, const script::Create& c, int line) {
   const Sited formSite = form->sited;
   ole::ObjectPtr control = NewObject(s, c.progId, line);
   if (!control) return;
+  if (!IsControl(control)) {
+    s.Stop(Status::Malformed, line, c.progId + " is not a control (object creates other classes)");
+    return;
+  }
   try {
+    s.siting = c.name;
     Sited sited = SiteControl(formSite, c.name, control, c.left, c.top, c.width, c.height);
+    s.siting.clear();
     if (!sited.control) sited.control = control;
     Named& n = s.objects.emplace_back(Named{c.name, std::move(sited), false, 0});
     Connect(s, n);
   } catch (const ole::RuntimeError& error) {
+    s.siting.clear();
     s.Stop(Status::HostFailure, line,
            "siting " + c.name + " failed: error " + std::to_string(error.number()) + " " + error.description());
   }

@@ -7,6 +7,10 @@
 
 namespace host::runner {
 
+bool IsControl(const ole::ObjectPtr& object) {
+  return std::dynamic_pointer_cast<forms::UserControl>(object) != nullptr;
+}
+
 Sited ShowHostForm(const std::string& name, std::int32_t width, std::int32_t height) {
   std::shared_ptr<forms::Form> form = forms::Form::CreateHostForm(name, width, height);
   return Sited{form, nullptr, form->hWnd(), form};

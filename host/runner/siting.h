@@ -19,6 +19,9 @@ struct Sited {
   std::shared_ptr<void> keep;
 };
 
+// Whether the object is a control that can be sited on a form.
+bool IsControl(const ole::ObjectPtr& object);
+
 // A top-level host form with a client area of width x height, shown.
 Sited ShowHostForm(const std::string& name, std::int32_t width, std::int32_t height);
 // Sites a created control on the form at (left, top) with that size, in

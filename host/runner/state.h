@@ -45,6 +45,7 @@ struct State {
   std::map<std::string, ole::Variant> globals;  // by folded name
   std::vector<Frame> frames;
   std::vector<Handler> handlers;
+  std::string siting;  // the control being sited: it owns the errors its start raises
   Status status = Status::Ok;
   bool stopped = false;
   bool finished = false;

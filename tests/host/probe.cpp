@@ -127,7 +127,27 @@ const ole::EventInterface* Probe::eventInterface() const {
   return &events;
 }
 
+std::int32_t Counter::Next() {
+  ++count_;
+  RaiseEvent("Counted", count_);
+  return count_;
+}
+
+const ole::Interface& Counter::dispatchInterface() const {
+  static const ole::Interface face =
+      ole::InterfaceBuilder<Counter>("_Counter", ole::Guid{}).method("Next", 1, &Counter::Next).build();
+  return face;
+}
+
+const ole::EventInterface* Counter::eventInterface() const {
+  static const ole::EventInterface events =
+      ole::EventInterfaceBuilder("__Counter", ole::Guid{}).event<std::int32_t>("Counted", 1, {"N"}).build();
+  return &events;
+}
+
 void RegisterProbe() {
+  ole::RegisterClass({"Test.Counter", ole::Guid::From("{3F7B2C90-4E1A-4D58-A6C3-9B0E8D2F1A47}"),
+                      [] { return std::make_shared<Counter>(); }});
   ole::RegisterClass({"Test.Probe", ole::Guid::From("{C0A81E52-3D7F-4B16-8E94-F2B6A5D3C701}"),
                       [] { return std::make_shared<Probe>(); }});
 }

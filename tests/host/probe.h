@@ -55,6 +55,20 @@ class Probe : public forms::UserControl {
   std::shared_ptr<forms::Form> modal_;
 };
 
+// A class that is no control, registered as "Test.Counter": Next counts
+// and raises Counted.
+class Counter : public ole::Object {
+ public:
+  std::int32_t Next();
+
+  const ole::Interface& dispatchInterface() const override;
+  const ole::EventInterface* eventInterface() const override;
+
+ private:
+  std::int32_t count_ = 0;
+};
+
+// Registers both classes.
 void RegisterProbe();
 
 }  // namespace probe

@@ -206,6 +206,33 @@ TEST(RunnerNesting, TheEndOfTheScriptEndsAModalLoop) {
   ExpectLines("call P ShowModal\nprint last\n", {"last", "P.ShowModal ok"});
 }
 
+TEST(RunnerCalls, ObjectsThatAreNoControls) {
+  ExpectLines(
+      "object C Test.Counter\n"
+      "call C Next\n"
+      "call P Echo C\n"
+      "on C Counted call P Echo $N\n"
+      "call C Next\n",
+      {
+          "event C Counted 1",
+          "C.Next = 1",
+          "P.Echo = <object C>",
+          "event C Counted 2",
+          "P.Echo = 2",
+          "C.Next = 2",
+      });
+}
+
+TEST(RunnerNesting, TheEndOfTheScriptLetsGoOfAHeldButton) {
+  ExpectLines("set P RepeatWhileHeld True\nmouse down P 5 5 left\n",
+              {
+                  "event P MouseMove 0 0 5 5",
+                  "event P MouseDown 1 0 5 5",
+                  "event P MouseUp 1 0 5 5",
+                  "event P Click",
+              });
+}
+
 TEST(RunnerErrors, AnErrorInsideTheControlIsReportedAsUnhandled) {
   ExpectLines("set P FailOnClick True\nclick P 5 5\n",
               {
@@ -239,6 +266,9 @@ TEST(RunnerStops, MalformedScriptsAndUnknownNamesExitWithTwo) {
        {"a"}},
       {"print a\ncall Q Echo 1\nprint b\n", "test.script:2: no object named Q\n", {"a"}},
       {"form F 10 10\nscreen 100 100\n", "test.script:2: screen comes before any form\n", {}},
+      {"form F 10 10\ncreate C Test.Counter on F at 0 0 size 5 5\n",
+       "test.script:2: Test.Counter is not a control (object creates other classes)\n",
+       {}},
       {"locale fr-FR\n", "test.script:1: unknown locale fr-FR (neutral or es-ES)\n", {}},
   };
   for (const auto& c : cases) {
