@@ -1,7 +1,9 @@
 #include "host/registration.h"
 
 // The libraries' registration functions, weak until every library defines
-// its own: a library still without one registers nothing.
+// its own: a library still without one registers nothing. A weak reference
+// does not pull a member out of a static library, so once a library defines
+// its function, call it through the library's own header instead.
 namespace marvessa {
 [[gnu::weak]] void RegistrarMarvessa();
 }  // namespace marvessa

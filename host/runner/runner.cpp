@@ -179,6 +179,7 @@ Runner::Runner(script::Script script, RunnerSetup setup) : state_(std::make_uniq
   state_->script = std::move(script);
   state_->setup = std::move(setup);
   State* s = state_.get();
+  s->locale.emplace(ole::Locale::Neutral());
   s->previousGuard = user::SetUnhandledErrorHandler([s](user::HWND hwnd, const ole::RuntimeError& error) {
     s->Print("unhandled " + s->OwnerOfWindow(hwnd) + " " + std::to_string(error.number()) + " " +
              error.description());
@@ -203,6 +204,7 @@ Runner::~Runner() {
   state_->objects.clear();
   user::SetUnhandledErrorHandler(std::move(state_->previousGuard));
   forms::SetDialogHook(std::move(state_->previousDialogHook));
+  state_->locale.reset();
 }
 
 bool Runner::Step() {

@@ -13,6 +13,7 @@
 #include "platform/forms/dialog_answers.h"
 #include "platform/ole/error.h"
 #include "platform/ole/event_interface.h"
+#include "platform/ole/locale.h"
 #include "platform/ole/variant.h"
 #include "platform/user/guard.h"
 
@@ -51,6 +52,7 @@ struct State {
   bool finished = false;
   user::UnhandledErrorHandler previousGuard;
   forms::DialogHook previousDialogHook;
+  std::optional<ole::ScopedLocale> locale;  // neutral unless the script says otherwise
 
   void Print(const std::string& line);
   // Stops the run at that line with the reason on the error stream.

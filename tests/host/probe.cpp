@@ -1,5 +1,7 @@
 #include "probe.h"
 
+#include "platform/forms/common_dialog.h"
+#include "platform/forms/msgbox.h"
 #include "platform/gdi/gdi.h"
 #include "platform/ole/class_registry.h"
 #include "platform/ole/interface_builder.h"
@@ -44,6 +46,28 @@ void Probe::ShowModal() {
 
 void Probe::CloseModal() {
   if (modal_) modal_->Unload();
+}
+
+std::int16_t Probe::Ask(const ole::String& Prompt) { return forms::MsgBox(Prompt, forms::vbYesNo, u"Probe"); }
+
+ole::String Probe::SaveAs(const ole::String& Title) {
+  forms::CommonDialog dialog;
+  dialog.SetDialogTitle(Title);
+  dialog.SetCancelError(true);
+  dialog.ShowSave();
+  return dialog.FileName();
+}
+
+ole::Bool Probe::ChoosePrinter() {
+  forms::CommonDialog dialog;
+  dialog.SetCancelError(true);
+  try {
+    dialog.ShowPrinter();
+  } catch (const ole::RuntimeError& error) {
+    if (error.number() == ole::err::DialogCancelled) return ole::VbFalse;
+    throw;
+  }
+  return ole::VbTrue;
 }
 
 void Probe::StartTimer(std::int32_t Interval) {
@@ -101,6 +125,9 @@ const ole::Interface& Probe::dispatchInterface() const {
           .get("Clock", 5, &Probe::Clock)
           .method("ShowModal", 6, &Probe::ShowModal)
           .method("CloseModal", 7, &Probe::CloseModal)
+          .method("Ask", 13, &Probe::Ask, {P("Prompt")})
+          .method("SaveAs", 14, &Probe::SaveAs, {P("Title")})
+          .method("ChoosePrinter", 15, &Probe::ChoosePrinter)
           .method("StartTimer", 8, &Probe::StartTimer, {P("Interval")})
           .method("StopTimer", 9, &Probe::StopTimer)
           .variable("FailOnClick", 10, &Probe::FailOnClick)

@@ -28,6 +28,12 @@ class Probe : public forms::UserControl {
   std::int32_t Clock() const;
   void ShowModal();  // returns once CloseModal unloads the form
   void CloseModal();
+  // A Yes/No message box captioned "Probe"; the button chosen.
+  std::int16_t Ask(const ole::String& Prompt);
+  // The save dialog titled Title: the path chosen; cancel fails (32755).
+  ole::String SaveAs(const ole::String& Title);
+  // The printer dialog: whether it was accepted.
+  ole::Bool ChoosePrinter();
   void StartTimer(std::int32_t Interval);
   void StopTimer();
 

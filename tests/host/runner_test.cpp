@@ -233,6 +233,36 @@ TEST(RunnerNesting, TheEndOfTheScriptLetsGoOfAHeldButton) {
               });
 }
 
+TEST(RunnerDialogs, AnsweredFromTheQueueInOrder) {
+  ExpectLines(
+      "answer msgbox yes\n"
+      "answer msgbox no\n"
+      "call P Ask \"Sure?\"\n"
+      "call P Ask \"Really?\"\n"
+      "answer save \"/tmp/plan.bmp\"\n"
+      "answer save cancel\n"
+      "call P SaveAs \"Guardar\"\n"
+      "call P SaveAs \"Guardar\"\n"
+      "answer printer cancel\n"
+      "call P ChoosePrinter\n"
+      "answer printer ok\n"
+      "call P ChoosePrinter\n",
+      {
+          "msgbox \"Sure?\" \"Probe\"",
+          "P.Ask = 6",
+          "msgbox \"Really?\" \"Probe\"",
+          "P.Ask = 7",
+          "dialog save \"Guardar\"",
+          "P.SaveAs = \"/tmp/plan.bmp\"",
+          "dialog save \"Guardar\"",
+          "P.SaveAs error 32755 Cancel was selected.",
+          "dialog printer",
+          "P.ChoosePrinter = False",
+          "dialog printer",
+          "P.ChoosePrinter = True",
+      });
+}
+
 TEST(RunnerErrors, AnErrorInsideTheControlIsReportedAsUnhandled) {
   ExpectLines("set P FailOnClick True\nclick P 5 5\n",
               {
