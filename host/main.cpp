@@ -1,5 +1,6 @@
 // control-host: runs a host script headless or in a window, or writes the
 // sample cemetery.
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -35,10 +36,18 @@ int RunScript(const std::string& path, bool live) {
     std::cerr << path << ": cannot read the script\n";
     return 1;
   }
-  host::RegisterControlLibraries();
-  const host::runner::Status status = live ? host::runner::RunLive(text, std::cout, std::cerr, path)
-                                           : host::runner::RunHeadless(text, std::cout, std::cerr, path);
-  return static_cast<int>(status);
+  try {
+    host::RegisterControlLibraries();
+    const host::runner::Status status = live ? host::runner::RunLive(text, std::cout, std::cerr, path)
+                                             : host::runner::RunHeadless(text, std::cout, std::cerr, path);
+    return static_cast<int>(status);
+  } catch (const std::exception& failure) {
+    // Anything but a run-time error escaping the platform is a fault of the
+    // host or a control, not of the script.
+    std::cout.flush();
+    std::cerr << path << ": the host failed: " << failure.what() << '\n';
+    return static_cast<int>(host::runner::Status::HostFailure);
+  }
 }
 
 }  // namespace
