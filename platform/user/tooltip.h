@@ -4,15 +4,17 @@
 // rests on it.
 //
 // - Tools come from TTM_ADDTOOLA; a window may be registered many times and
-//   the balloon shows the title and text of the latest registration for it.
+//   the balloon shows the title and text of the latest registration that
+//   holds the pointer.
 //   TTF_SUBCLASS tools have their window subclassed: its mouse messages are
 //   relayed to the balloon as TTM_RELAYEVENT sent to the balloon's current
 //   window procedure (so a procedure that replaced the balloon's sees them).
 // - Relayed mouse moves over a tool start the initial-delay timer; it fires
 //   as WM_TIMER to the balloon's own window (identifier kTooltipInitialTimer)
 //   and shows the balloon when the pointer is still on the tool and the tool
-//   has text; the auto-pop timer (kTooltipAutoPopTimer) then hides it.
-//   Presses and releases hide it; moving off the tools hides it.
+//   has text (else the next move starts over); the auto-pop timer
+//   (kTooltipAutoPopTimer) then hides it. Presses and releases hide it, and
+//   so do moves off the tools; a move to another tool window starts over.
 // - The balloon is a hidden top-level popup owned by its parent's top-level
 //   window, which the pointer passes through. Shown, it lies below the
 //   pointer (TTF_CENTERTIP: centred below the tool) and draws a rounded box

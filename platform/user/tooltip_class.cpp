@@ -72,20 +72,15 @@ RECT ToolRect(const Tool& tool) {
 
 bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
-const Tool* LatestTool(const Balloon& balloon, HWND window) {
-  for (auto it = balloon.tools.rbegin(); it != balloon.tools.rend(); ++it) {
-    if (it->window == window) return &*it;
-  }
-  return nullptr;
-}
-
-// The window a point on the screen lies in, among the tools' windows.
-bool PointerOnTool(const Balloon& balloon, HWND window) {
+// The latest tool registered for the window that holds the pointer.
+const Tool* ToolUnderPointer(const Balloon& balloon, HWND window) {
   POINT p;
   GetCursorPos(&p);
-  if (!IsWindow(window) || !ScreenToClient(window, &p)) return false;
-  return std::any_of(balloon.tools.begin(), balloon.tools.end(),
-                     [&](const Tool& t) { return t.window == window && Contains(ToolRect(t), p); });
+  if (!IsWindow(window) || !ScreenToClient(window, &p)) return nullptr;
+  for (auto it = balloon.tools.rbegin(); it != balloon.tools.rend(); ++it) {
+    if (it->window == window && Contains(ToolRect(*it), p)) return &*it;
+  }
+  return nullptr;
 }
 
 void Hide(HWND hwnd, Balloon& balloon) {
@@ -146,9 +141,12 @@ void OnTimer(HWND hwnd, Balloon& balloon, std::uintptr_t id) {
   }
   if (id != kTooltipInitialTimer) return;
   KillTimer(hwnd, kTooltipInitialTimer);
-  if (!balloon.hover || !PointerOnTool(balloon, balloon.hover)) return;
-  const Tool* tool = LatestTool(balloon, balloon.hover);
-  if (tool && !tool->text.empty()) Show(hwnd, balloon, *tool);
+  const Tool* tool = balloon.hover ? ToolUnderPointer(balloon, balloon.hover) : nullptr;
+  if (tool && !tool->text.empty()) {
+    Show(hwnd, balloon, *tool);
+  } else {
+    balloon.hover = 0;  // nothing to show: the next move starts over
+  }
 }
 
 void HookTool(HWND hwnd, Balloon& balloon, HWND window) {
