@@ -169,6 +169,19 @@ TEST(RasterStretch, SourceOutsideItsBitmapLeavesTheDestination) {
   }
 }
 
+TEST(RasterStretch, HugeRectanglesCostWhatShows) {
+  MemDC src(2, 2);
+  src.Paint({"rg", "b#"}, BasicColor);
+  for (const int mode : {BLACKONWHITE, HALFTONE}) {
+    MemDC dest(4, 4);
+    SetStretchBltMode(dest.dc, mode);
+    ASSERT_TRUE(StretchBlt(dest.dc, 0, 0, INT32_MAX, INT32_MAX, src.dc, 0, 0, 2, 2, SRCCOPY));
+    EXPECT_EQ(dest.Picture(BasicLegend), (Rows{"rrrr", "rrrr", "rrrr", "rrrr"})) << mode;
+    ASSERT_TRUE(StretchBlt(dest.dc, 0, 0, 4, 4, src.dc, INT32_MIN / 2, 0, INT32_MAX, 2, SRCCOPY));
+    EXPECT_FALSE(StretchBlt(dest.dc, 0, 0, INT32_MIN, 4, src.dc, 0, 0, 2, 2, SRCCOPY));
+  }
+}
+
 TEST(RasterStretch, OverlappingCopyWithinOneBitmap) {
   MemDC m(4, 2);
   m.Paint({"rgb.", "...."}, BasicColor);
