@@ -149,13 +149,23 @@ BENCHMARK(BM_UnitsThroughMasks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyOneToOne)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MemcpyOneToOne)->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's time per iteration for the comparison at the end.
+// Keeps each benchmark's time per iteration for the comparison at the end:
+// the median when repetitions are asked for, else the fastest run.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
   std::map<std::string, double> seconds;
+  std::map<std::string, bool> fromMedian;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.iterations > 0) seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+      const std::string name = run.run_name.function_name;
+      if (run.run_type == Run::RT_Aggregate) {
+        if (run.aggregate_name != "median") continue;
+        seconds[name] = run.real_accumulated_time / double(run.iterations);
+        fromMedian[name] = true;
+      } else if (run.iterations > 0 && !fromMedian[name]) {
+        const double t = run.real_accumulated_time / double(run.iterations);
+        if (!seconds.count(name) || t < seconds[name]) seconds[name] = t;
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }

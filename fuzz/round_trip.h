@@ -11,7 +11,7 @@ namespace fuzz {
 // Small enough that every accepted picture fits the fuzzer's memory limit.
 inline gdi::codec::Limits FuzzLimits() {
   gdi::codec::Limits limits;
-  limits.maxPixels = std::int64_t{1} << 22;
+  limits.maxPixels = std::int64_t{1} << 18;
   limits.maxSide = 1 << 14;
   return limits;
 }

@@ -7,6 +7,7 @@
 #include "platform/user/clock.h"
 #include "platform/user/input.h"
 #include "platform/user/message.h"
+#include "platform/user/reset.h"
 #include "platform/user/timer_queue.h"
 #include "platform/user/window.h"
 
@@ -20,20 +21,32 @@ struct LoopState {
   bool exhausted = false;
   std::int64_t quietUntil = kNoQuiet;
   std::int64_t waitLimit = 0;
+  bool inputUnsettled = false;  // input delivered since time last passed
 };
 
 thread_local LoopState loop;
 
 enum class Work { None, Paint, Real };
 
-// One piece of pending work: a posted message, input, a paint or a due timer.
-Work PumpOne() {
+// One piece of pending work: a posted message, input, a paint or a timer
+// due by `timerLimit`. Each loop passes the time it started at (or the end
+// of an Advance), so that a handler that outlasts its timer's interval
+// cannot keep one pass of a loop busy for ever.
+Work PumpOne(std::int64_t timerLimit) {
   const unsigned modifiers = detail::DeliveringModifiers();
   MSG message;
-  if (!PeekMessage(&message, 0, 0, 0, PM_REMOVE)) return Work::None;
+  if (!detail::TakeNextMessage(message, timerLimit)) return Work::None;
   DispatchMessage(&message);
   detail::SetDeliveringModifiers(modifiers);
+  const UINT m = message.message;
+  if ((m >= WM_KEYDOWN && m <= WM_CHAR) || (m >= WM_MOUSEMOVE && m <= WM_MBUTTONDBLCLK)) loop.inputUnsettled = true;
   return message.message == WM_PAINT ? Work::Paint : Work::Real;
+}
+
+void PassTime(std::int64_t ms) {
+  if (ms <= 0) return;
+  detail::AdvanceVirtualClock(ms);
+  loop.inputUnsettled = false;
 }
 
 bool Quiet() { return IsClockVirtual() && Now() < loop.quietUntil; }
@@ -54,7 +67,7 @@ bool AskIdleSource(std::int64_t waitLimit) {
 void JumpTowards(std::int64_t limit) {
   std::int64_t target = limit;
   if (const auto due = detail::NextTimerDue()) target = std::min(target, std::max(*due, Now()));
-  detail::AdvanceVirtualClock(std::max<std::int64_t>(target - Now(), 0));
+  PassTime(target - Now());
 }
 
 std::int64_t BlockingWaitLimit() {
@@ -65,7 +78,8 @@ std::int64_t BlockingWaitLimit() {
 // The body of every blocking loop. Returns false when the loop should end
 // because no outside input will come any more.
 bool BlockingStep(const std::function<bool()>& done) {
-  while (PumpOne() != Work::None) {
+  const std::int64_t start = Now();
+  while (PumpOne(start) != Work::None) {
     if (done && done()) return true;
   }
   if (done && done()) return true;
@@ -79,21 +93,25 @@ bool BlockingStep(const std::function<bool()>& done) {
 }  // namespace
 
 void ProcessPending() {
-  while (PumpOne() != Work::None) {
+  const std::int64_t start = Now();
+  while (PumpOne(start) != Work::None) {
   }
 }
 
 void DoEvents() {
   bool real = false;
+  const std::int64_t start = Now();
   for (;;) {
-    for (Work w; (w = PumpOne()) != Work::None;) real = real || w == Work::Real;
+    for (Work w; (w = PumpOne(start)) != Work::None;) real = real || w == Work::Real;
     if (real) return;
     if (!IsClockVirtual()) {
       if (AskIdleSource(0)) ProcessPending();
       return;
     }
-    if (Quiet() || !AskIdleSource(0)) {
-      detail::AdvanceVirtualClock(1);
+    // Right after input was delivered, the loop that yields gets 1 ms to
+    // see its effect before more outside input comes.
+    if (Quiet() || loop.inputUnsettled || !AskIdleSource(0)) {
+      PassTime(1);
       return;
     }
     // The source ran something: do what it left pending, or ask again.
@@ -108,7 +126,8 @@ void Advance(std::int64_t ms) {
   }
   loop.quietUntil = std::max(loop.quietUntil, target);
   for (;;) {
-    ProcessPending();
+    while (PumpOne(target) != Work::None) {
+    }
     if (Now() >= target) return;
     JumpTowards(target);
   }
@@ -126,6 +145,10 @@ void SetIdleSource(IdleSource source) {
 bool IsIdleSourceExhausted() { return !loop.source || loop.exhausted; }
 
 std::int64_t IdleWaitLimit() { return loop.waitLimit; }
+
+namespace detail {
+void ResetLoop() { loop = LoopState{}; }
+}  // namespace detail
 
 void RunMessageLoop() {
   while (BlockingStep(nullptr)) {

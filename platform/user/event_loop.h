@@ -21,7 +21,10 @@
 //
 // Outside input comes from the idle source (SetIdleSource): a function the
 // loop calls whenever nothing is pending or due and no quiet time is left,
-// in every loop (the top-level loop, DoEvents, a modal loop). It runs one
+// in every loop (the top-level loop, DoEvents, a modal loop), except that a
+// DoEvents right after input was delivered, with no time passed since, lets
+// 1 ms pass instead: a loop that yields sees the effect of the input (a
+// release ends a repeat loop) before the next command comes. It runs one
 // piece of outside input (a host-script command, for instance: it may
 // inject input, call into controls, or schedule a wait) and returns true,
 // or returns false once it has nothing more, ever. A source that returns
@@ -30,7 +33,9 @@
 // nothing is due): it must take its next piece of input each time, so that
 // a command runs nested in whatever loop is waiting, as a user's action
 // would. Once exhausted it is not called again; a blocking loop then
-// returns, and DoEvents lets 1 ms pass.
+// returns, and DoEvents lets 1 ms pass. A source that presses and holds
+// injects the press and schedules the wait in the same call, so that the
+// hold lasts exactly the wait.
 //
 // Timers (SetTimer) are re-armed when they fire, to the firing time plus
 // their interval; SetTimer inside the handler re-arms again (a changed

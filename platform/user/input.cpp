@@ -8,6 +8,7 @@
 
 #include "platform/user/clock.h"
 #include "platform/user/message.h"
+#include "platform/user/reset.h"
 #include "platform/user/window.h"
 #include "platform/user/window_table.h"
 
@@ -315,6 +316,15 @@ bool TakeInput(MSG& message) {
 
 unsigned DeliveringModifiers() { return input.deliveringModifiers; }
 void SetDeliveringModifiers(unsigned modifiers) { input.deliveringModifiers = modifiers; }
+
+void ResetInput() {
+  // Cursor handles stay valid and unique across runs.
+  InputState fresh;
+  fresh.nextCursor = input.nextCursor;
+  fresh.standard = std::move(input.standard);
+  for (const auto& [id, handle] : fresh.standard) fresh.shapes.emplace(handle, input.shapes[handle]);
+  input = std::move(fresh);
+}
 
 void ForgetWindowInput(HWND hwnd) {
   if (input.focus && IsDescendantOrSelf(hwnd, input.focus)) SetFocus(0);

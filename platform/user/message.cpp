@@ -5,6 +5,7 @@
 #include "platform/user/clock.h"
 #include "platform/user/guard.h"
 #include "platform/user/input.h"
+#include "platform/user/reset.h"
 #include "platform/user/timer_queue.h"
 #include "platform/user/window.h"
 #include "platform/user/window_pixels.h"
@@ -17,6 +18,10 @@ namespace {
 thread_local std::deque<MSG> posted;
 
 }  // namespace
+
+namespace detail {
+void ClearPostedMessages() { posted.clear(); }
+}  // namespace detail
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   const detail::Window* window = detail::LookupWindow(hwnd);
@@ -49,23 +54,35 @@ BOOL PeekMessage(MSG* message, HWND hwnd, UINT filterMin, UINT filterMax, UINT r
   }
   if (!(remove & PM_REMOVE)) return detail::HasPendingInput() || detail::FindWindowToPaint() ||
                                      (detail::NextTimerDue() && *detail::NextTimerDue() <= Now());
-  if (detail::TakeInput(*message)) return 1;
-  if (const HWND paint = detail::FindWindowToPaint()) {
-    *message = MSG{};
-    message->hwnd = paint;
-    message->message = WM_PAINT;
-    message->time = GetTickCount();
-    return 1;
-  }
-  return detail::TakeDueTimer(*message) ? 1 : 0;
+  return detail::TakeNextMessage(*message, Now()) ? 1 : 0;
 }
 
+namespace detail {
+bool TakeNextMessage(MSG& message, std::int64_t timerLimit) {
+  if (!posted.empty()) {
+    message = posted.front();
+    posted.pop_front();
+    return true;
+  }
+  if (TakeInput(message)) return true;
+  if (const HWND paint = FindWindowToPaint()) {
+    message = MSG{};
+    message.hwnd = paint;
+    message.message = WM_PAINT;
+    message.time = GetTickCount();
+    return true;
+  }
+  return TakeDueTimer(message, timerLimit);
+}
+}  // namespace detail
+
 LRESULT DispatchMessage(const MSG* message) {
-  if (!message || !message->hwnd) return 0;
+  if (!message) return 0;
   if (message->message == WM_TIMER && message->lParam) {
     detail::DispatchTimer(*message);
     return 0;
   }
+  if (!message->hwnd) return 0;
   const detail::Window* window = detail::LookupWindow(message->hwnd);
   if (!window || window->destroying) return 0;
   if (message->message == WM_PAINT) {

@@ -11,6 +11,8 @@
 // pending; WM_TIMER for the earliest due timer (event_loop.h tells the
 // timer rules). Most code never calls these: it yields with DoEvents or
 // runs one of the loops of event_loop.h.
+#include <cstdint>
+
 #include "platform/user/types.h"
 
 namespace user {
@@ -32,5 +34,10 @@ BOOL PeekMessage(MSG* message, HWND hwnd, UINT filterMin, UINT filterMax, UINT r
 // its timer procedure); a WM_KEYDOWN that makes a character is followed by
 // its WM_CHAR, as translation would add it.
 LRESULT DispatchMessage(const MSG* message);
+
+namespace detail {
+// PeekMessage with removal, handing out only timers due by `timerLimit`.
+bool TakeNextMessage(MSG& message, std::int64_t timerLimit);
+}  // namespace detail
 
 }  // namespace user

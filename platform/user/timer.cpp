@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "platform/user/clock.h"
 #include "platform/user/event_loop.h"
 #include "platform/user/guard.h"
 #include "platform/user/message.h"
+#include "platform/user/reset.h"
 #include "platform/user/timer_queue.h"
 #include "platform/user/window.h"
 
@@ -46,10 +48,10 @@ Timer* FindSerial(std::uint64_t serial) {
   return nullptr;
 }
 
-Timer* EarliestDue(bool onlyDueNow) {
+Timer* EarliestDue(std::int64_t limit) {
   Timer* best = nullptr;
   for (Timer& t : queue.timers) {
-    if (t.running || (onlyDueNow && t.due > Now())) continue;
+    if (t.running || t.due > limit) continue;
     if (!best || t.due < best->due || (t.due == best->due && t.order < best->order)) best = &t;
   }
   return best;
@@ -93,12 +95,12 @@ BOOL KillTimer(HWND hwnd, std::uintptr_t id) {
 namespace detail {
 
 std::optional<std::int64_t> NextTimerDue() {
-  const Timer* t = EarliestDue(false);
+  const Timer* t = EarliestDue(std::numeric_limits<std::int64_t>::max());
   return t ? std::optional<std::int64_t>(t->due) : std::nullopt;
 }
 
-bool TakeDueTimer(MSG& message) {
-  Timer* t = EarliestDue(true);
+bool TakeDueTimer(MSG& message, std::int64_t limit) {
+  Timer* t = EarliestDue(std::min(limit, Now()));
   if (!t) return false;
   t->due = Now() + t->elapse;
   message = MSG{};
@@ -124,6 +126,8 @@ void DispatchTimer(const MSG& message) {
   }
   if (Timer* after = FindSerial(serial)) after->running = false;
 }
+
+void KillAllTimers() { queue = Queue{}; }
 
 void KillWindowTimers(HWND hwnd) {
   std::erase_if(queue.timers, [&](const Timer& t) { return t.hwnd == hwnd; });

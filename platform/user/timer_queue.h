@@ -10,10 +10,10 @@ namespace user::detail {
 
 // The earliest due time among timers not running now.
 std::optional<std::int64_t> NextTimerDue();
-// Takes the earliest due timer (due time, then creation order) that is not
-// running: re-arms it and fills a WM_TIMER message for it. lParam carries
-// the timer's serial for DispatchTimer.
-bool TakeDueTimer(MSG& message);
+// Takes the earliest timer due by `limit` and by now (due time, then
+// creation order) that is not running: re-arms it and fills a WM_TIMER
+// message for it. lParam carries the timer's serial for DispatchTimer.
+bool TakeDueTimer(MSG& message, std::int64_t limit);
 // Runs a taken timer's procedure, or sends WM_TIMER to its window.
 void DispatchTimer(const MSG& message);
 void KillWindowTimers(HWND hwnd);

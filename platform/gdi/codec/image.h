@@ -36,9 +36,22 @@ using Decoded = std::variant<Image, DecodeError>;
 
 Format Sniff(std::span<const std::uint8_t> bytes);
 
+// Every reader checks each size and offset against the bytes it is given and
+// the picture size against limits before allocating; a file it cannot show
+// gives a DecodeError whose message starts with the format's name.
+
+// 1, 2, 4, 8, 16, 24 and 32 bits per pixel; RLE8 and RLE4; colour masks
+// (hasAlpha when there is an alpha mask); OS/2 1.x and 2.x, Windows 3 to 5
+// headers; bottom-up and top-down rows. Palette indexes past the file's
+// colour table read as black; pixels an RLE stream skips keep palette entry 0.
 Decoded DecodeBmp(std::span<const std::uint8_t> bytes, const Limits& limits = {});
+// The largest image, then the deepest; bitmap images only. The AND mask, or
+// the alpha channel of a 32-bit image that has one, gives hasAlpha.
 Decoded DecodeIco(std::span<const std::uint8_t> bytes, const Limits& limits = {});
+// The first image on the logical screen; hasAlpha when it has a transparent
+// colour or leaves part of the screen uncovered (alpha 0 there).
 Decoded DecodeGif(std::span<const std::uint8_t> bytes, const Limits& limits = {});
+// Greyscale, RGB and CMYK pictures.
 Decoded DecodeJpeg(std::span<const std::uint8_t> bytes, const Limits& limits = {});
 // By content, whatever the file is called.
 Decoded DecodeAny(std::span<const std::uint8_t> bytes, const Limits& limits = {});
