@@ -1,0 +1,40 @@
+#pragma once
+// Layout and drawing of a balloon. Internal to the tooltip class.
+#include <string>
+#include <vector>
+
+#include "platform/gdi/surface.h"
+#include "platform/user/types.h"
+
+namespace user::detail {
+
+struct BalloonContent {
+  std::string title;  // ANSI
+  std::string text;   // ANSI
+  int icon = 0;
+  COLORREF backColor = 0;
+  COLORREF textColor = 0;
+  std::int32_t maxWidth = -1;  // -1: lines break only at line feeds
+};
+
+struct BalloonLayout {
+  SIZE size{};           // the whole window, stem included
+  bool stemUp = true;    // the stem points up at the tip (the balloon lies below it)
+  std::int32_t stemX = 0;  // where the stem meets the box, from the left
+  RECT box{};            // the rounded box inside the window
+  std::vector<std::string> lines;  // the text, wrapped
+};
+
+// The layout for a tip at `tip` on a screen of `screen`; `origin` receives
+// the window's top-left corner on the screen.
+BalloonLayout LayOutBalloon(const BalloonContent& content, POINT tip, SIZE screen, POINT& origin);
+void DrawBalloon(const gdi::SurfaceView& surface, const BalloonContent& content, const BalloonLayout& layout);
+
+// Text of the balloon. Measuring and drawing text needs the drawing layer's
+// text output; until it is there, text is measured with fixed cell metrics
+// and DrawBalloonText draws nothing.
+SIZE MeasureBalloonText(const std::string& ansi, bool bold);
+void DrawBalloonText(const gdi::SurfaceView& surface, std::int32_t x, std::int32_t y, const std::string& ansi,
+                     bool bold, COLORREF color);
+
+}  // namespace user::detail

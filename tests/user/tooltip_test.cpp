@@ -1,0 +1,221 @@
+// The tooltip window class: tools, the relay of a subclassed tool's mouse
+// messages, the balloon's own timers as WM_TIMER, and what it shows.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/user/screen.h"
+#include "platform/user/tooltip.h"
+#include "recorder.h"
+
+namespace usertest {
+namespace {
+
+namespace hl = backend::headless;
+using ::testing::ElementsAre;
+
+// A procedure put over the balloon's own, as the unit map's hook does: on
+// the first balloon timer after mouse activity it registers the tool again
+// with the text and title, then passes every message on.
+struct Hook {
+  static inline Hook* current = nullptr;
+  LONG previous = 0;
+  HWND tool = 0;
+  bool presented = false;
+  bool silent = false;  // registers nothing when asked
+  int requests = 0;
+  std::vector<std::string> seen;
+
+  static LRESULT Procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
+    Hook& self = *current;
+    if (m == WM_TIMER) {
+      self.seen.push_back("timer " + std::to_string(w));
+      if (!self.presented && !self.silent) {
+        ++self.requests;
+        const std::string text = "Texto " + std::to_string(self.requests);
+        TOOLINFO info;
+        info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        info.hwnd = self.tool;
+        info.uId = self.tool;
+        info.lpszText = text.c_str();
+        SendMessage(h, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info));
+        SendMessage(h, TTM_SETTITLEA, 1, reinterpret_cast<LPARAM>("Nicho"));
+      }
+      self.presented = true;
+    } else if (m == TTM_RELAYEVENT) {
+      self.seen.push_back("relay");
+      self.presented = false;
+    }
+    return CallWindowProc(self.previous, h, m, w, l);
+  }
+};
+
+class Tooltip : public ::testing::Test {
+ protected:
+  Recorder rec;
+  Hook hook;
+  HWND form = 0, plan = 0, balloon = 0;
+  LONG planProcedure = 0;
+
+  void SetUp() override {
+    Hook::current = &hook;
+    InitCommonControls();
+    form = rec.Top("form", RECT{0, 0, 400, 300});
+    plan = rec.Child(form, "plan", RECT{0, 0, 300, 200});
+    planProcedure = GetWindowLong(plan, GWL_WNDPROC);
+    std::int32_t zero = 0;
+    balloon = CreateWindowEx(0, TOOLTIPS_CLASS, nullptr, TTS_ALWAYSTIP | TTS_NOPREFIX | TTS_BALLOON, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, plan, 0, 0, &zero);
+    ASSERT_NE(balloon, 0u);
+    SendMessage(balloon, TTM_SETMAXTIPWIDTH, 0, 400);
+    SendMessage(balloon, TTM_SETTIPBKCOLOR, gdi::RGB(255, 255, 225), 0);
+    SendMessage(balloon, TTM_SETTIPTEXTCOLOR, 0, 0);
+    SendMessage(balloon, TTM_SETDELAYTIME, TTDT_AUTOPOP, 32767);
+    SendMessage(balloon, TTM_SETDELAYTIME, TTDT_INITIAL, 500);
+    TOOLINFO first;
+    first.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    first.hwnd = plan;
+    first.uId = plan;
+    first.lpszText = "";
+    ASSERT_TRUE(SendMessage(balloon, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&first)));
+    hook.tool = plan;
+    hook.previous = SetWindowLong(balloon, GWL_WNDPROC, ProcToken(&Hook::Procedure));
+    hl::Flush();
+  }
+
+  TooltipView View() {
+    TooltipView view;
+    EXPECT_TRUE(InspectTooltip(balloon, &view));
+    return view;
+  }
+};
+
+TEST_F(Tooltip, IsAHiddenTopLevelPopupOwnedByTheParentsForm) {
+  EXPECT_FALSE(IsWindowVisible(balloon));
+  EXPECT_EQ(GetWindow(balloon, GW_OWNER), form);
+  EXPECT_EQ(GetParent(balloon), form);
+  const TooltipView view = View();
+  EXPECT_EQ(view.maxWidth, 400);
+  EXPECT_EQ(view.backColor, gdi::RGB(255, 255, 225));
+  EXPECT_EQ(view.autoPopDelay, 32767);
+  EXPECT_EQ(SendMessage(balloon, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 500);
+  EXPECT_EQ(SendMessage(balloon, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 32767);
+  SendMessage(balloon, TTM_SETDELAYTIME, TTDT_AUTOMATIC, 200);
+  EXPECT_EQ(SendMessage(balloon, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 2000);
+  SendMessage(balloon, TTM_SETDELAYTIME, TTDT_INITIAL, -1);  // back to the default
+  EXPECT_EQ(SendMessage(balloon, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 500);
+  // System colour values are kept as given.
+  SendMessage(balloon, TTM_SETTIPBKCOLOR, 0x8000000F, 0);
+  EXPECT_EQ(View().backColor, 0x8000000Fu);
+}
+
+TEST_F(Tooltip, RelayReachesTheReplacedProcedureAndItsTimerComesFirst) {
+  hl::MoveTo(POINT{50, 50});
+  hl::Flush();
+  EXPECT_THAT(hook.seen, ElementsAre("relay"));
+  hl::Wait(499);
+  EXPECT_FALSE(View().visible);
+  hl::Wait(1);
+  // The hook saw the initial-delay timer before the balloon acted on it, so
+  // the text it registered then is the one shown: the latest registration.
+  EXPECT_THAT(hook.seen, ElementsAre("relay", "timer " + std::to_string(kTooltipInitialTimer)));
+  TooltipView view = View();
+  EXPECT_TRUE(view.visible);
+  EXPECT_EQ(view.text, "Texto 1");
+  EXPECT_EQ(view.title, "Nicho");
+  EXPECT_EQ(view.icon, 1);
+  EXPECT_EQ(view.tools, 2u);
+  EXPECT_TRUE(IsWindowVisible(balloon));
+
+  // Balloon timers with no mouse activity between them ask once.
+  hl::Wait(32767);  // the auto-pop timer hides it
+  EXPECT_FALSE(View().visible);
+  EXPECT_EQ(hook.requests, 1);
+}
+
+TEST_F(Tooltip, MovingWithinTheToolKeepsTheTipAndCountsAsMouseActivity) {
+  hl::MoveTo(POINT{50, 50});
+  hl::Wait(500);
+  hl::MoveTo(POINT{60, 50});
+  hl::Wait(32766);
+  EXPECT_TRUE(View().visible);
+  hl::Wait(1);
+  EXPECT_FALSE(View().visible);
+  EXPECT_EQ(hook.requests, 2);  // the move was new activity: the auto-pop timer asked again
+}
+
+TEST_F(Tooltip, ANewBurstOfMouseActivityAsksAgainAndTheLatestTextWins) {
+  hl::MoveTo(POINT{50, 50});
+  hl::Wait(500);
+  hl::Click(POINT{50, 50});  // a press hides the tip
+  hl::Flush();
+  EXPECT_FALSE(View().visible);
+  hl::MoveTo(POINT{51, 50});
+  hl::Wait(500);
+  EXPECT_EQ(hook.requests, 2);
+  EXPECT_EQ(View().text, "Texto 2");
+  EXPECT_TRUE(View().visible);
+}
+
+TEST_F(Tooltip, TheBalloonIsDrawnBelowThePointer) {
+  hl::MoveTo(POINT{50, 50});
+  hl::Wait(500);
+  RECT r;
+  ASSERT_TRUE(GetWindowRect(balloon, &r));
+  EXPECT_GE(r.top, 50);
+  EXPECT_LE(r.left, 50);
+  EXPECT_GT(r.right, 50);
+  // The box, in the background colour, over the plan; the pointer passes through.
+  EXPECT_EQ(hl::Pixel(POINT{r.right - 10, r.bottom - 10}), gdi::RGB(255, 255, 225));
+  EXPECT_EQ(WindowFromPoint(POINT{r.right - 10, r.bottom - 10}), plan);
+}
+
+TEST_F(Tooltip, NoTextNoTipUntilTheNextMove) {
+  hook.silent = true;
+  hl::MoveTo(POINT{50, 50});
+  hl::Wait(600);
+  EXPECT_FALSE(View().visible);
+  hook.silent = false;
+  hl::MoveTo(POINT{52, 50});
+  hl::Wait(499);
+  EXPECT_FALSE(View().visible);
+  hl::Wait(1);
+  EXPECT_TRUE(View().visible);
+}
+
+TEST_F(Tooltip, ARectangleToolShowsOnlyWhileThePointerIsInIt) {
+  DestroyWindow(balloon);
+  balloon = CreateWindowEx(0, TOOLTIPS_CLASS, nullptr, TTS_BALLOON, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                           CW_USEDEFAULT, plan, 0, 0, nullptr);
+  TOOLINFO corner;
+  corner.uFlags = TTF_SUBCLASS;
+  corner.hwnd = plan;
+  corner.uId = 5;
+  corner.rect = RECT{0, 0, 100, 100};
+  corner.lpszText = "esquina";
+  SendMessage(balloon, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&corner));
+  hl::MoveTo(POINT{150, 150});  // on the plan, off the tool
+  hl::Wait(1000);
+  EXPECT_FALSE(View().visible);
+  hl::MoveTo(POINT{50, 50});
+  hl::Wait(500);
+  EXPECT_TRUE(View().visible);
+  EXPECT_EQ(View().text, "esquina");
+  EXPECT_TRUE(View().title.empty());
+  hl::MoveTo(POINT{150, 50});
+  hl::Flush();
+  EXPECT_FALSE(View().visible);
+}
+
+TEST_F(Tooltip, DestroyingTheBalloonGivesTheToolWindowItsProcedureBack) {
+  EXPECT_NE(GetWindowLong(plan, GWL_WNDPROC), planProcedure);
+  DestroyWindow(balloon);
+  EXPECT_EQ(GetWindowLong(plan, GWL_WNDPROC), planProcedure);
+  EXPECT_EQ(SendMessage(balloon, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 0);  // messages to it do nothing
+  TooltipView view;
+  EXPECT_FALSE(InspectTooltip(balloon, &view));
+  hl::MoveTo(POINT{50, 50});
+  hl::Flush();
+}
+
+}  // namespace
+}  // namespace usertest
