@@ -18,10 +18,13 @@ const std::string kSetUp =
 
 probe::ScriptRun Run(const std::string& body) { return probe::RunScript(kSetUp + body); }
 
+// Runs the script twice: the same script prints the same lines every time.
 void ExpectLines(const std::string& body, const Lines& expected) {
-  const probe::ScriptRun run = Run(body);
-  EXPECT_EQ(run.status, Status::Ok) << run.errors;
-  EXPECT_EQ(run.lines, expected) << body;
+  for (int round = 0; round < 2; ++round) {
+    const probe::ScriptRun run = Run(body);
+    EXPECT_EQ(run.status, Status::Ok) << run.errors;
+    EXPECT_EQ(run.lines, expected) << "run " << round + 1 << " of\n" << body;
+  }
 }
 
 TEST(RunnerValues, PrintAsTheNeutralAutomationTextDoes) {
@@ -154,7 +157,8 @@ TEST(RunnerPointer, ModifiersAndOtherButtons) {
               });
 }
 
-TEST(RunnerTime, HoldRunsTheYieldingLoopForItsTimeAndIsReproducible) {
+// 1000 quiet yields of 1 ms, then the one that delivers the release.
+TEST(RunnerTime, HoldRunsTheYieldingLoopForItsTime) {
   const std::string body =
       "set P RepeatWhileHeld True\n"
       "hold P 5 5 left for 1000\n"
@@ -167,7 +171,6 @@ TEST(RunnerTime, HoldRunsTheYieldingLoopForItsTimeAndIsReproducible) {
       "event P Repeated 1001",
       "P.Clock = 1000",
   };
-  ExpectLines(body, expected);
   ExpectLines(body, expected);
 }
 
