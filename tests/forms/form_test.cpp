@@ -4,6 +4,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/ole/convert.h"
 #include "platform/ole/invoke.h"
+#include "platform/user/tooltip.h"
 #include "tests/forms/forms_fixture.h"
 
 namespace forms_test {
@@ -188,6 +189,22 @@ TEST_F(PointerTest, MousePointerShowsOverTheControl) {
   EXPECT_EQ(user::DescribeCursor(user::GetCursor()).standardId, user::IDC_WAIT);
   MoveTo(300, 250);
   EXPECT_EQ(user::DescribeCursor(user::GetCursor()).standardId, user::IDC_ARROW);
+}
+
+TEST_F(PointerTest, ToolTipTextShowsWhenThePointerRests) {
+  box.SetToolTipText(u" Acercar ");
+  MoveTo(120, 120);
+  MoveTo(121, 120);
+  user::Advance(1000);
+  user::TooltipView view;
+  bool found = false;
+  for (user::HWND w = user::GetWindow(user::GetDesktopWindow(), user::GW_CHILD); w && !found;
+       w = user::GetWindow(w, user::GW_HWNDNEXT)) {
+    found = user::InspectTooltip(w, &view);
+  }
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(view.visible);
+  EXPECT_EQ(view.text, " Acercar ");
 }
 
 }  // namespace
