@@ -194,7 +194,10 @@ void Windowed::Pointer(user::UINT message, user::WPARAM wParam, user::LPARAM lPa
   const user::HWND hwnd = hwnd_;
   if (!EnabledForInput()) return;
   const std::int32_t px = user::GET_X_LPARAM(lParam), py = user::GET_Y_LPARAM(lParam);
-  auto [x, y] = ToEventUnits(px, py);
+  // Plain variables rather than a structured binding: the handlers take them
+  // by reference through lambdas, which not every compiler allows for bindings.
+  const std::pair<float, float> units = ToEventUnits(px, py);
+  float x = units.first, y = units.second;
   std::int16_t shift = ShiftState();
   if (message == user::WM_MOUSEMOVE) {
     std::int16_t held = HeldMask(wParam);

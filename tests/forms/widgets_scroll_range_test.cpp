@@ -36,8 +36,8 @@ TEST(ScrollRange, ValuesAndStepsOutsideTheirRangeAreRefusedWith380) {
         << c.min << ".." << c.max << " value " << c.value;
   }
   const std::pair<std::int16_t, std::int32_t> steps[] = {{1, 0}, {32767, 0}, {0, 380}, {-1, 380}, {-32768, 380}};
-  for (const auto& [step, error] : steps)
-    EXPECT_EQ(ErrorOf([&] { forms::scroll::CheckStep(step); }), error) << "step " << step;
+  for (const auto& c : steps)
+    EXPECT_EQ(ErrorOf([&] { forms::scroll::CheckStep(c.first); }), c.second) << "step " << c.first;
 }
 
 TEST(ScrollRange, StepsGoTowardsMaxAndStopAtTheEnds) {
