@@ -113,6 +113,15 @@ bool StretchCopy(HDC destHandle, std::int32_t x, std::int32_t y, std::int32_t wi
     sink.width = ax.size();
     Resample(pixels, ax, ay, filter, sink);
   } else {
+    // Small copies into a large picture mostly wait for its rows to come
+    // from memory: ask for all of them before the source work starts.
+    if (ay.size() <= 64) {
+      for (std::int32_t row = 0; row < ay.size(); ++row) {
+        const std::uint32_t* first = dest.surface.row(static_cast<std::int32_t>(top + ay.begin + row)) + left + ax.begin;
+        __builtin_prefetch(first, 1);
+        __builtin_prefetch(first + ax.size() - 1, 1);
+      }
+    }
     RopSink sink(dest, left + ax.begin, top + ay.begin, RopCode(rop), PatternPixel(*destDc, dest));
     sink.width = ax.size();
     Resample(pixels, ax, ay, filter, sink);
