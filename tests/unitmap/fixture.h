@@ -156,6 +156,7 @@ class ImgCementerioTest {
   static ole::Bool bCrearUnidad(const ImgCementerio& c) { return c.bCrearUnidad; }
   static ole::Bool bMapeado(const ImgCementerio& c) { return c.bMapeado; }
   static std::int32_t nUnidadBajoRaton(const ImgCementerio& c) { return c.nUnidadBajoRaton; }
+  static forms::ImageList& ListCursores(ImgCementerio& c) { return c.ListCursores; }
 };
 
 }  // namespace marvessa
