@@ -91,7 +91,6 @@ void Container::SetScaleMode(std::int16_t mode) {
   scaleMode_ = mode;
   scaleLeft_ = 0;
   scaleTop_ = 0;
-  InvalidateSurface();
 }
 
 void Container::SetScaleLeft(float value) {

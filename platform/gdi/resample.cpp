@@ -327,7 +327,10 @@ class RowWeigher {
     if (mode_ == Mode::Pairs) {
       j = RunPairs(in, out);
     } else if (mode_ == Mode::Runs) {
-      j = RunRuns(in, out);
+#if defined(__x86_64__)
+      if (HasWideVectors()) j = RunRunsWide(in, out);
+#endif
+      j += RunRuns(in, out, j);
     }
 #endif
     for (; j < width_; ++j) {
@@ -376,10 +379,11 @@ class RowWeigher {
     odd = _mm_add_epi16(odd, _mm_mullo_epi16(_mm_srli_epi16(p, 8), Load(w)));
   }
 
-  std::int32_t RunRuns(const std::uint32_t* in, std::uint32_t* out) const {
+  // From output pixel `from` to the end; returns how many it did.
+  std::int32_t RunRuns(const std::uint32_t* in, std::uint32_t* out, std::int32_t from) const {
     const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
     const bool two = taps_ > 4;
-    for (std::int32_t j = 0; j < width_; ++j) {
+    for (std::int32_t j = from; j < width_; ++j) {
       const std::uint32_t* at = in + start_[static_cast<std::size_t>(j)];
       const Lanes* w = lanes_.data() + 2 * j;
       __m128i even = zero, odd = zero;
@@ -394,8 +398,43 @@ class RowWeigher {
       const __m128i bgrx = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi16(even, odd), half), 8);
       out[j] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(bgrx, zero)));
     }
-    return width_;
+    return width_ - from;
   }
+
+#if defined(__x86_64__)
+  // Two output pixels at a time, one in each half of a 256-bit vector.
+  __attribute__((target("avx2"))) std::int32_t RunRunsWide(const std::uint32_t* in, std::uint32_t* out) const {
+    const __m256i zero = _mm256_setzero_si256(), half = _mm256_set1_epi16(128), low = _mm256_set1_epi16(0x00FF);
+    const bool two = taps_ > 4;
+    std::int32_t j = 0;
+    for (; j + 2 <= width_; j += 2) {
+      const std::uint32_t* a = in + start_[static_cast<std::size_t>(j)];
+      const std::uint32_t* b = in + start_[static_cast<std::size_t>(j + 1)];
+      const Lanes* w = lanes_.data() + 2 * j;
+      __m256i p = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(b), reinterpret_cast<const __m128i*>(a));
+      __m256i weight = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(w[2].lanes),
+                                           reinterpret_cast<const __m128i*>(w[0].lanes));
+      __m256i even = _mm256_mullo_epi16(_mm256_and_si256(p, low), weight);
+      __m256i odd = _mm256_mullo_epi16(_mm256_srli_epi16(p, 8), weight);
+      if (two) {
+        p = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(b + 4), reinterpret_cast<const __m128i*>(a + 4));
+        weight = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(w[3].lanes),
+                                     reinterpret_cast<const __m128i*>(w[1].lanes));
+        even = _mm256_add_epi16(even, _mm256_mullo_epi16(_mm256_and_si256(p, low), weight));
+        odd = _mm256_add_epi16(odd, _mm256_mullo_epi16(_mm256_srli_epi16(p, 8), weight));
+      }
+      even = _mm256_add_epi16(even, _mm256_srli_si256(even, 8));
+      even = _mm256_add_epi16(even, _mm256_srli_si256(even, 4));
+      odd = _mm256_add_epi16(odd, _mm256_srli_si256(odd, 8));
+      odd = _mm256_add_epi16(odd, _mm256_srli_si256(odd, 4));
+      const __m256i bgrx = _mm256_srli_epi16(_mm256_add_epi16(_mm256_unpacklo_epi16(even, odd), half), 8);
+      const __m256i packed = _mm256_packus_epi16(bgrx, zero);
+      out[j] = static_cast<std::uint32_t>(_mm256_extract_epi32(packed, 0));
+      out[j + 1] = static_cast<std::uint32_t>(_mm256_extract_epi32(packed, 4));
+    }
+    return j;
+  }
+#endif
 
   std::vector<Lanes> lanes_;
 #endif
@@ -459,6 +498,8 @@ void SmoothResample(const SurfaceView& source, const Axis& x, const Axis& y, Row
       }
       if (y.count[ri] == 1) {
         sink.Row(r, rows[0]);
+      } else if (std::uint32_t* direct = sink.Direct(r)) {
+        WeighRows(rows.data(), y.weight.data() + y.weightAt[ri], y.count[ri], direct, static_cast<std::size_t>(width));
       } else {
         WeighRows(rows.data(), y.weight.data() + y.weightAt[ri], y.count[ri], out.data(),
                   static_cast<std::size_t>(width));
@@ -483,8 +524,12 @@ void SmoothResample(const SurfaceView& source, const Axis& x, const Axis& y, Row
       sink.Row(r, line + (x.start[0] - xmin));
       continue;
     }
-    weigher.Run(line, out.data());
-    sink.Row(r, out.data());
+    if (std::uint32_t* direct = sink.Direct(r)) {
+      weigher.Run(line, direct);
+    } else {
+      weigher.Run(line, out.data());
+      sink.Row(r, out.data());
+    }
   }
 }
 
