@@ -7,12 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/forms/command_button.h"
-#include "platform/forms/common_dialog.h"
 #include "platform/forms/forms.h"
-#include "platform/forms/image_list.h"
-#include "platform/forms/option_button.h"
-#include "platform/forms/scroll_bar.h"
 #include "platform/ole/object.h"
 #include "platform/ole/property_bag.h"
 #include "platform/ole/string.h"
@@ -167,6 +162,9 @@ class ImgCementerio : public forms::UserControl {
   void CrearControles();
   void AsignarEventos();
   void UserControl_Initialize();
+
+  // Layout: the nine buttons of the bottom row, left to right.
+  std::array<forms::Control*, 9> BotonesFila();
 
   static const ole::Interface& Dispatch();
   static const ole::EventInterface& Events();
