@@ -6,6 +6,7 @@
 #include "platform/ole/arith.h"
 #include "platform/ole/convert.h"
 #include "unitmap/img_cementerio.h"
+#include "unitmap/rotated.h"
 
 namespace marvessa {
 
@@ -30,6 +31,39 @@ std::int32_t Redondo(double v) { return ole::CLng(v); }
 
 }  // namespace
 
+GiroRotada CalcularGiro(std::int16_t nAngulo, std::int16_t nAncho, std::int16_t nAlto) {
+  GiroRotada giro;
+
+  // 4. Side of the square that holds the box turned any way.
+  const double ancho5 = ole::Add16(nAncho, 5);
+  const double alto5 = ole::Add16(nAlto, 5);
+  giro.D = ole::CInt(ole::Int(std::sqrt(ancho5 * ancho5 + alto5 * alto5)));
+
+  // 5. Reduced angle.
+  std::int16_t a = nAngulo;
+  if (nAngulo >= 91 && nAngulo <= 180) {
+    a = static_cast<std::int16_t>(180 - nAngulo);
+  } else if (nAngulo >= 181 && nAngulo <= 270) {
+    a = static_cast<std::int16_t>(360 - nAngulo);
+  }
+
+  // 6. Corners of the box about its centre: upper-left, upper-right, lower-left.
+  const std::int32_t x1 = Redondo(-nAncho / 2.0), y1 = Redondo(-nAlto / 2.0);
+  const std::int32_t x2 = Redondo(nAncho / 2.0), y2 = y1;
+  const std::int32_t x3 = x1, y3 = Redondo(nAlto / 2.0);
+
+  // 7. Turned clockwise by a about the square's centre, a little enlarged.
+  const double S = std::sin(Radianes(a + 90.0));
+  const double C = std::cos(Radianes(a + 90.0));
+  const double K = std::sin(Radianes(90)) * std::tan(Radianes(46));
+  const double centro = giro.D / 2.0;
+  const auto girar = [&](std::int32_t x, std::int32_t y) {
+    return gdi::POINT{Redondo(centro + K * (x * S + y * C)), Redondo(centro + K * (y * S - x * C))};
+  };
+  giro.puntos = {girar(x1, y1), girar(x2, y2), girar(x3, y3)};
+  return giro;
+}
+
 std::int32_t ImgCementerio::ObtenerImagenRotada(std::int16_t nImagen, std::int16_t nAngulo, std::int16_t nAncho,
                                                 std::int16_t nAlto) {
   BasUnidad& m = Modulo();
@@ -53,36 +87,11 @@ std::int32_t ImgCementerio::ObtenerImagenRotada(std::int16_t nImagen, std::int16
   m.aRotadas(n).nAncho = nAncho;
   m.aRotadas(n).nAlto = nAlto;
 
-  // 4. Side of the square that holds the box turned any way.
-  const double ancho5 = ole::Add16(nAncho, 5);
-  const double alto5 = ole::Add16(nAlto, 5);
-  const std::int16_t D = ole::CInt(ole::Int(std::sqrt(ancho5 * ancho5 + alto5 * alto5)));
-  m.aRotadas(n).nAnchoRotada = D;
-  m.aRotadas(n).nAltoRotada = D;
-
-  // 5. Angles of the second and third quadrant are turned as their mirror
-  // images; the drawing mirrors them back.
-  std::int16_t a = nAngulo;
-  if (nAngulo >= 91 && nAngulo <= 180) {
-    a = static_cast<std::int16_t>(180 - nAngulo);
-  } else if (nAngulo >= 181 && nAngulo <= 270) {
-    a = static_cast<std::int16_t>(360 - nAngulo);
-  }
-
-  // 6. Corners of the box about its centre: upper-left, upper-right, lower-left.
-  const std::int32_t x1 = Redondo(-nAncho / 2.0), y1 = Redondo(-nAlto / 2.0);
-  const std::int32_t x2 = Redondo(nAncho / 2.0), y2 = y1;
-  const std::int32_t x3 = x1, y3 = Redondo(nAlto / 2.0);
-
-  // 7. Turned clockwise by a about the square's centre, a little enlarged.
-  const double S = std::sin(Radianes(a + 90.0));
-  const double C = std::cos(Radianes(a + 90.0));
-  const double K = std::sin(Radianes(90)) * std::tan(Radianes(46));
-  const double centro = D / 2.0;
-  const auto girar = [&](std::int32_t x, std::int32_t y) {
-    return gdi::POINT{Redondo(centro + K * (x * S + y * C)), Redondo(centro + K * (y * S - x * C))};
-  };
-  const gdi::POINT puntos[3] = {girar(x1, y1), girar(x2, y2), girar(x3, y3)};
+  // 4 to 7. Side and parallelogram.
+  const GiroRotada giro = CalcularGiro(nAngulo, nAncho, nAlto);
+  m.aRotadas(n).nAnchoRotada = giro.D;
+  m.aRotadas(n).nAltoRotada = giro.D;
+  const gdi::POINT* puntos = giro.puntos.data();
 
   // 8. Every state: picture on white, mask on black.
   const ole::String blanco = m.sRutaTpUnidad + u"\\Intercambio.bmp";
