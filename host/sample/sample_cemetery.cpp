@@ -140,14 +140,11 @@ std::string HostScript(const fs::path& folder, const std::vector<Unit>& units) {
     states += static_cast<char>('0' + u.state);
   }
   const std::string plans = folder.string(), typesFolder = (folder / "tipos").string();
-  const std::string navigator = (folder / "zoom.bmp").string();
   std::string s;
   s += "# A sample cemetery: a plan of 2 x 2 tiles, " + std::to_string(units.size()) + " units.\n";
   s += "screen 1280 800\n";
   s += "form F 1280 800\n";
-  s += "create M Marvessa.ImgCementerio on F at 0 0 size 1000 800\n";
-  s += "create Z Tollwin.ImgZoom on F at 1020 20 size 240 180\n";
-  s += "on Z CementerioCambioEscala call M AjustarEscalaZoom $PosH $PosV $Ancho $Alto $AnchoPadre $AltoPadre\n";
+  s += "create M Marvessa.ImgCementerio on F at 0 0 size 1280 800\n";
   for (const UnitType& type : kTypes) {
     s += "call M ImagenesAsociadas " + std::string(type.index == 1 ? "True" : "False") + " " +
          std::to_string(type.index) + " 8 " + (type.index == 3 ? "True 1" : "False 0") + " \"Arial\" " +
@@ -158,17 +155,10 @@ std::string HostScript(const fs::path& folder, const std::vector<Unit>& units) {
        Quote(angles) + " " + Quote(widths) + " " + Quote(heights) + " " + Quote(types) + " " + Quote(states) +
        "\n";
   s += "call M Mapea\n";
-  s += "call Z CargarImagen " + Quote(navigator) + " " + std::to_string(kNavigatorWidth) + " " +
-       std::to_string(kNavigatorHeight) + "\n";
-  s += "call Z AsignaPatio M\n";
-  s += "call Z AsignaCementerio 1\n";
-  s += "call M AsignaObjetoZoom Z\n";
-  s += "call M AsignaZoom Z.hdc " + Quote(navigator) + "\n";
   s += "call M CambiaEstados \"000001000002000003\" \"234\"\n";
   s += "call M PonEstados \"000010000011\" 4\n";
   s += "call M AjustarEscala 0.75\n";
   s += "call M CentraPatio \"\"\n";
-  s += "click M 500 400\n";
   s += "wait 1000\n";
   s += "screenshot " + Quote((folder / "screenshot.bmp").string()) + "\n";
   return s;

@@ -1,14 +1,22 @@
 #include "platform/forms/control.h"
 
+#include <unordered_map>
+
 #include "platform/forms/container.h"
 #include "platform/forms/control_face.h"
 #include "platform/ole/error.h"
 #include "platform/user/input.h"
+#include "platform/user/message.h"
 #include "platform/user/paint.h"
+#include "platform/user/tooltip.h"
+#include "platform/user/window_proc.h"
 #include "platform/user/window.h"
 
 namespace forms {
 namespace {
+
+// One balloon per top-level window for the controls in it.
+thread_local std::unordered_map<user::HWND, user::HWND> balloons;
 
 void CheckSize(float value) {
   if (value < 0) throw ole::RuntimeError(ole::err::InvalidPropertyValue);
@@ -73,6 +81,32 @@ void Control::SetEnabled(bool value) {
   else if (hWnd()) user::InvalidateRect(hWnd(), nullptr, 1);
 }
 
+void Control::SetToolTipText(ole::String value) {
+  toolTipText_ = std::move(value);
+  RegisterToolTip();
+}
+
+void Control::RegisterToolTip() {
+  if (!hWnd() || (toolTipText_.empty() && !registeredTip_)) return;
+  user::HWND top = hWnd();
+  while (user::GetWindowLong(top, user::GWL_STYLE) & static_cast<user::LONG>(user::WS_CHILD)) top = user::GetParent(top);
+  user::HWND& balloon = balloons[top];
+  if (!user::IsWindow(balloon)) {
+    user::InitCommonControls();
+    balloon = user::CreateWindowEx(0, user::TOOLTIPS_CLASS, "", user::WS_POPUP | user::TTS_ALWAYSTIP | user::TTS_NOPREFIX,
+                                   0, 0, 0, 0, top, 0, 0, nullptr);
+  }
+  // The latest registration of a window is the one shown.
+  const std::string text = ole::ToAnsi(toolTipText_);
+  user::TOOLINFO tool;
+  tool.uFlags = user::TTF_IDISHWND | user::TTF_SUBCLASS;
+  tool.hwnd = top;
+  tool.uId = hWnd();
+  tool.lpszText = text.c_str();
+  user::SendMessage(balloon, user::TTM_ADDTOOLA, 0, reinterpret_cast<user::LPARAM>(&tool));
+  registeredTip_ = true;
+}
+
 void Control::SetFocus() {
   if (!hWnd() || !visible_ || !enabled_) throw ole::RuntimeError(ole::err::InvalidProcedureCall);
   user::SetFocus(hWnd());
@@ -116,6 +150,8 @@ void Control::Realize() {
   if (!CreateOwnedWindow(user::WS_CHILD | user::WS_CLIPSIBLINGS, PixelRect(), container_->ContainerWindow(), visible_)) {
     return;
   }
+  registeredTip_ = false;
+  RegisterToolTip();
   Realized();
 }
 

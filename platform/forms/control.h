@@ -58,8 +58,10 @@ class Control : public detail::Windowed {
   void SetEnabled(bool value);
   const ole::String& Tag() const { return tag_; }
   void SetTag(ole::String value) { tag_ = std::move(value); }
+  // Shown by the common tooltip class when the pointer rests on a windowed
+  // control.
   const ole::String& ToolTipText() const { return toolTipText_; }
-  void SetToolTipText(ole::String value) { toolTipText_ = std::move(value); }
+  void SetToolTipText(ole::String value);
 
   // Error 5 for a control that cannot take the focus (no window, hidden,
   // disabled).
@@ -99,6 +101,10 @@ class Control : public detail::Windowed {
   // A lightweight control's look changed.
   void Changed();
 
+ private:
+  void RegisterToolTip();
+
+ protected:
   // Windowed hooks: the slots.
   void MouseDownEvent(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) override;
   void MouseUpEvent(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) override;
@@ -124,6 +130,7 @@ class Control : public detail::Windowed {
   bool enabled_ = true;
   ole::String tag_;
   ole::String toolTipText_;
+  bool registeredTip_ = false;
   std::shared_ptr<ControlFace> face_;
 };
 

@@ -1,18 +1,7 @@
 #pragma once
-// File paths as control code writes them: "\" separates folders, as "/"
-// does. Every file access of the platform goes through this one helper.
-#include <filesystem>
-#include <string>
-#include <string_view>
+// The forms layer names the runtime's path helper as its own.
+#include "platform/ole/file_path.h"
 
 namespace forms {
-
-inline std::filesystem::path FilePath(std::string_view path) {
-  std::string text(path);
-  for (char& c : text) {
-    if (c == '\\') c = '/';
-  }
-  return std::filesystem::path(text);
-}
-
+using ole::FilePath;
 }  // namespace forms

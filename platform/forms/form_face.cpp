@@ -74,7 +74,7 @@ const ole::Interface& Form::dispatchInterface() const {
   const ole::Interface surfaceFace = surfaceMembers.build();
   for (const ole::Member& m : surfaceFace.members()) {
     // The form's own border style (0 to 5) stands for the surface's.
-    if (ole::FoldCase(ole::FromUtf8(m.name)) == u"borderstyle") continue;
+    if (ole::FoldCase(ole::FromUtf8(m.name)) == ole::FoldCase(u"BorderStyle")) continue;
     members.push_back(m);
   }
   ole::InterfaceBuilder<Form> border("_FormBorder", kFormIid);

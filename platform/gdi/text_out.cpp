@@ -1,6 +1,6 @@
 // Text output in a device context's font and colours, through the text
 // engine. The text arrives in the ANSI code page.
-#include "platform/gdi/ansi_text.h"
+#include "platform/ole/string.h"
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/target_dc.h"
@@ -23,7 +23,7 @@ bool TextOutA(HDC handle, std::int32_t x, std::int32_t y, const char* text, std:
   options.backColor = ColorFromPixel(CanvasPixel(canvas, dc->backColor));
   options.opaque = dc->backMode == OPAQUE;
   options.clip = canvas.clip;
-  text::DrawText(*font, AnsiToUtf16(std::string_view(text, static_cast<std::size_t>(length))), canvas.surface,
+  text::DrawText(*font, ole::FromAnsi(std::string_view(text, static_cast<std::size_t>(length))), canvas.surface,
                  x + canvas.origin.x, y + canvas.origin.y, options);
   return true;
 }
@@ -32,7 +32,7 @@ bool GetTextExtentPoint32A(HDC handle, const char* text, std::int32_t length, SI
   if (!size || length < 0 || (length > 0 && !text) || !FindDC(handle)) return false;
   const text::FontRef font = GetDCFont(handle, text::ResolveFont);
   if (!font) return false;
-  *size = text::MeasureText(*font, AnsiToUtf16(std::string_view(text, static_cast<std::size_t>(length))));
+  *size = text::MeasureText(*font, ole::FromAnsi(std::string_view(text, static_cast<std::size_t>(length))));
   return true;
 }
 

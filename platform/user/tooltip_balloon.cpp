@@ -16,7 +16,7 @@ constexpr COLORREF kOutline = 0x00000000;
 
 // Lines break at line feeds and, with a maximum width, between words; a
 // word wider than the width stands on a line of its own.
-std::vector<std::string> Wrap(const std::string& text, std::int32_t width) {
+std::vector<std::string> Wrap(const gdi::LOGFONT& font, const std::string& text, std::int32_t width) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -31,7 +31,7 @@ std::vector<std::string> Wrap(const std::string& text, std::int32_t width) {
       if (next == std::string::npos) next = paragraph.size();
       const std::string word = paragraph.substr(at, next - at);
       const std::string joined = line.empty() ? word : line + " " + word;
-      if (width > 0 && !line.empty() && MeasureBalloonText(joined, false).cx > width) {
+      if (width > 0 && !line.empty() && MeasureBalloonText(font, joined, false).cx > width) {
         lines.push_back(line);
         line = word;
       } else {
@@ -66,15 +66,15 @@ bool InStem(const BalloonLayout& layout, std::int32_t x, std::int32_t y) {
 
 BalloonLayout LayOutBalloon(const BalloonContent& content, POINT tip, SIZE screen, POINT& origin) {
   BalloonLayout layout;
-  layout.lines = Wrap(content.text, content.maxWidth > 0 ? content.maxWidth : 0);
+  layout.lines = Wrap(content.font, content.text, content.maxWidth > 0 ? content.maxWidth : 0);
   std::int32_t width = 0, height = 0;
   if (!content.title.empty()) {
-    const SIZE t = MeasureBalloonText(content.title, true);
+    const SIZE t = MeasureBalloonText(content.font, content.title, true);
     width = t.cx + (content.icon ? kIcon + kGap : 0);
     height = std::max(t.cy, content.icon ? kIcon : 0) + kGap;
   }
   for (const std::string& line : layout.lines) {
-    const SIZE s = MeasureBalloonText(line, false);
+    const SIZE s = MeasureBalloonText(content.font, line, false);
     width = std::max(width, s.cx);
     height += s.cy;
   }
@@ -118,13 +118,13 @@ void DrawBalloon(const gdi::SurfaceView& surface, const BalloonContent& content,
       }
       x += kIcon + kGap;
     }
-    DrawBalloonText(surface, x, y, content.title, true, content.textColor);
-    y += std::max(MeasureBalloonText(content.title, true).cy, content.icon ? kIcon : 0) + kGap;
+    DrawBalloonText(surface, content.font, x, y, content.title, true, content.textColor);
+    y += std::max(MeasureBalloonText(content.font, content.title, true).cy, content.icon ? kIcon : 0) + kGap;
     x = layout.box.left + kPadding;
   }
   for (const std::string& line : layout.lines) {
-    DrawBalloonText(surface, x, y, line, false, content.textColor);
-    y += MeasureBalloonText(line, false).cy;
+    DrawBalloonText(surface, content.font, x, y, line, false, content.textColor);
+    y += MeasureBalloonText(content.font, line, false).cy;
   }
 }
 

@@ -4,9 +4,13 @@
 #include <vector>
 
 #include "platform/gdi/surface.h"
+#include "platform/gdi/types.h"
 #include "platform/user/types.h"
 
 namespace user::detail {
+
+// The tip font until WM_SETFONT gives another: the default face at 9 points.
+gdi::LOGFONT DefaultBalloonFont();
 
 struct BalloonContent {
   std::string title;  // ANSI
@@ -15,6 +19,7 @@ struct BalloonContent {
   COLORREF backColor = 0;
   COLORREF textColor = 0;
   std::int32_t maxWidth = -1;  // -1: lines break only at line feeds
+  gdi::LOGFONT font = DefaultBalloonFont();  // WM_SETFONT replaces it
 };
 
 struct BalloonLayout {
@@ -30,11 +35,9 @@ struct BalloonLayout {
 BalloonLayout LayOutBalloon(const BalloonContent& content, POINT tip, SIZE screen, POINT& origin);
 void DrawBalloon(const gdi::SurfaceView& surface, const BalloonContent& content, const BalloonLayout& layout);
 
-// Text of the balloon. Measuring and drawing text needs the drawing layer's
-// text output; until it is there, text is measured with fixed cell metrics
-// and DrawBalloonText draws nothing.
-SIZE MeasureBalloonText(const std::string& ansi, bool bold);
-void DrawBalloonText(const gdi::SurfaceView& surface, std::int32_t x, std::int32_t y, const std::string& ansi,
-                     bool bold, COLORREF color);
+// Text of the balloon in its font; the title is drawn in bold.
+SIZE MeasureBalloonText(const gdi::LOGFONT& font, const std::string& ansi, bool bold);
+void DrawBalloonText(const gdi::SurfaceView& surface, const gdi::LOGFONT& font, std::int32_t x, std::int32_t y,
+                     const std::string& ansi, bool bold, COLORREF color);
 
 }  // namespace user::detail

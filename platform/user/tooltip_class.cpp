@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/gdi/gdi.h"
 #include "platform/user/clock.h"
 #include "platform/user/event_loop.h"
 #include "platform/user/input.h"
@@ -258,9 +259,14 @@ LRESULT TooltipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
       OnTimer(hwnd, *balloon, wParam);
       return 0;
-    case WM_SETFONT:
+    case WM_SETFONT: {
       balloon->font = static_cast<gdi::HFONT>(wParam);
+      gdi::LOGFONT description;
+      balloon->content.font = gdi::GetObject(balloon->font, sizeof description, &description) > 0
+                                  ? description
+                                  : detail::DefaultBalloonFont();
       return 0;
+    }
     case WM_GETFONT:
       return balloon->font;
     case WM_PAINT: {

@@ -1,19 +1,32 @@
+#include "platform/gdi/text/text_engine.h"
+#include "platform/ole/string.h"
 #include "platform/user/tooltip_balloon.h"
 
 namespace user::detail {
 
-// Cell metrics of the default tip font at 96 dots per inch.
-constexpr std::int32_t kLineHeight = 16;
-constexpr std::int32_t kCharWidth = 7;
-constexpr std::int32_t kBoldCharWidth = 8;
+namespace {
+gdi::text::FontRef BalloonFont(const gdi::LOGFONT& font, bool bold) {
+  gdi::LOGFONT description = font;
+  if (bold) description.lfWeight = gdi::FW_BOLD;
+  return gdi::text::ResolveFont(description);
+}
+}  // namespace
 
-SIZE MeasureBalloonText(const std::string& ansi, bool bold) {
-  const auto count = static_cast<std::int32_t>(ansi.size());
-  return SIZE{count * (bold ? kBoldCharWidth : kCharWidth), kLineHeight};
+gdi::LOGFONT DefaultBalloonFont() {
+  gdi::LOGFONT font;
+  font.lfHeight = -12;  // 9 points at 96 dots per inch
+  return font;
 }
 
-// Left for the drawing layer's text output (TextOut through a device
-// context on the balloon's pixels, with its font selected).
-void DrawBalloonText(const gdi::SurfaceView&, std::int32_t, std::int32_t, const std::string&, bool, COLORREF) {}
+SIZE MeasureBalloonText(const gdi::LOGFONT& font, const std::string& ansi, bool bold) {
+  return gdi::text::MeasureText(*BalloonFont(font, bold), ole::FromAnsi(ansi));
+}
+
+void DrawBalloonText(const gdi::SurfaceView& surface, const gdi::LOGFONT& font, std::int32_t x, std::int32_t y,
+                     const std::string& ansi, bool bold, COLORREF color) {
+  gdi::text::DrawOptions options;
+  options.textColor = color;
+  gdi::text::DrawText(*BalloonFont(font, bold), ole::FromAnsi(ansi), surface, x, y, options);
+}
 
 }  // namespace user::detail

@@ -13,6 +13,7 @@
 #include "platform/user/input.h"
 #include "platform/user/message.h"
 #include "platform/user/paint.h"
+#include "platform/user/reset.h"
 #include "platform/user/screen.h"
 #include "platform/user/window.h"
 
@@ -28,7 +29,7 @@ class FormsTest : public ::testing::Test {
   void SetUp() override {
     previous_ = user::SetUnhandledErrorHandler(
         [this](user::HWND hwnd, const ole::RuntimeError& e) { contained.push_back({hwnd, e.number()}); });
-    user::SetIdleSource(nullptr);
+    user::ResetThreadState();
     form = forms::Form::CreateHostForm("F", 400, 300);
     form->SetScaleMode(forms::vbPixels);
     user::ProcessPending();

@@ -118,6 +118,31 @@ TEST_F(PictureBoxTest, ClsThenRelativePointsAndLines) {
   EXPECT_FLOAT_EQ(box.CurrentX(), 0);
 }
 
+TEST_F(PictureBoxTest, DrawModeCombinesThePenWithWhatIsUnder) {
+  const struct {
+    std::int16_t mode;
+    gdi::COLORREF under, pen, result;
+  } cases[] = {
+      {13, kBlue, kRed, kRed},               // copy pen
+      {7, 0x00FFFF, kRed, 0x00FF00},         // xor pen
+      {6, kBlue, kRed, 0x00FFFF},            // invert what is under
+      {9, 0x0000FF | 0x00FF00, kRed, kRed},  // mask pen
+      {11, kBlue, kRed, kBlue},              // no operation
+      {16, kBlue, kRed, 0xFFFFFF},           // white
+  };
+  for (const auto& c : cases) {
+    box.SetDrawMode(13);
+    box.PSet(30, 30, static_cast<std::int32_t>(c.under));
+    box.Line(20, 31, 40, 31, static_cast<std::int32_t>(c.under));
+    box.SetDrawMode(c.mode);
+    box.PSet(30, 30, static_cast<std::int32_t>(c.pen));
+    box.Line(25, 31, 35, 31, static_cast<std::int32_t>(c.pen));
+    EXPECT_EQ(Pixel(40, 40), c.result) << "PSet, DrawMode " << c.mode;
+    EXPECT_EQ(Pixel(40, 41), c.result) << "Line, DrawMode " << c.mode;
+    EXPECT_EQ(Pixel(46, 41), c.under) << "past the line's end, DrawMode " << c.mode;
+  }
+}
+
 TEST_F(PictureBoxTest, ScaleModesConvertBetweenUnits) {
   box.SetScaleMode(forms::vbTwips);
   EXPECT_FLOAT_EQ(box.ScaleWidth(), 1500);

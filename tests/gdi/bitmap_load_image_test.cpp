@@ -24,6 +24,19 @@ class LoadImageTest : public ::testing::Test {
 
 constexpr unsigned kFlags = LR_LOADFROMFILE | LR_CREATEDIBSECTION | LR_DEFAULTSIZE;
 
+TEST_F(LoadImageTest, BackslashSeparatesFolders) {
+  codec::Image image;
+  image.width = 1;
+  image.height = 1;
+  image.pixels = {0x00FF00};
+  std::filesystem::create_directory(dir_ / "tipos");
+  ASSERT_TRUE(codec::WriteBmpFile(dir_ / "tipos" / "U011.bmp", image));
+  const std::string name = dir_.string() + "\\tipos\\U011.bmp";
+  const HANDLE bitmap = LoadImageA(0, name.c_str(), IMAGE_BITMAP, 0, 0, kFlags);
+  EXPECT_NE(bitmap, 0u);
+  DeleteObject(bitmap);
+}
+
 TEST_F(LoadImageTest, KeepsSizeAndColours) {
   codec::Image image;
   image.width = 3;

@@ -169,6 +169,19 @@ TEST_F(Tooltip, TheBalloonIsDrawnBelowThePointer) {
   EXPECT_EQ(WindowFromPoint(POINT{r.right - 10, r.bottom - 10}), plan);
 }
 
+TEST_F(Tooltip, TheTitleAndTextAreWrittenInTheTextColour) {
+  SendMessage(balloon, TTM_SETTIPTEXTCOLOR, gdi::RGB(200, 0, 0), 0);
+  hl::MoveTo(POINT{50, 50});
+  hl::Wait(500);
+  RECT r;
+  ASSERT_TRUE(GetWindowRect(balloon, &r));
+  int inked = 0;
+  for (std::int32_t y = r.top; y < r.bottom; ++y)
+    for (std::int32_t x = r.left; x < r.right; ++x) inked += hl::Pixel(POINT{x, y}) == gdi::RGB(200, 0, 0);
+  // Two lines of glyphs, "Nicho" and "Texto 1", each some dozens of pixels.
+  EXPECT_GT(inked, 40);
+}
+
 TEST_F(Tooltip, NoTextNoTipUntilTheNextMove) {
   hook.silent = true;
   hl::MoveTo(POINT{50, 50});

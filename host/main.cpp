@@ -1,0 +1,68 @@
+// control-host: runs a host script headless or in a window, or writes the
+// sample cemetery.
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "host/registration.h"
+#include "host/runner/live_run.h"
+#include "host/runner/runner.h"
+#include "host/sample/sample_cemetery.h"
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: control-host SCRIPT\n"
+               "       control-host --live SCRIPT\n"
+               "       control-host sample DIR\n";
+  return 1;
+}
+
+bool ReadScript(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream all;
+  all << in.rdbuf();
+  text = all.str();
+  return true;
+}
+
+int RunScript(const std::string& path, bool live) {
+  std::string text;
+  if (!ReadScript(path, text)) {
+    std::cerr << path << ": cannot read the script\n";
+    return 1;
+  }
+  try {
+    host::RegisterControlLibraries();
+    const host::runner::Status status = live ? host::runner::RunLive(text, std::cout, std::cerr, path)
+                                             : host::runner::RunHeadless(text, std::cout, std::cerr, path);
+    return static_cast<int>(status);
+  } catch (const std::exception& failure) {
+    // Anything but a run-time error escaping the platform is a fault of the
+    // host or a control, not of the script.
+    std::cout.flush();
+    std::cerr << path << ": the host failed: " << failure.what() << '\n';
+    return static_cast<int>(host::runner::Status::HostFailure);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string_view(argv[1]) == "sample") {
+    const host::sample::SampleResult result = host::sample::WriteSampleCemetery(argv[2]);
+    if (!result.ok) {
+      std::cerr << result.error << '\n';
+      return 1;
+    }
+    std::cout << result.script.string() << '\n';
+    return 0;
+  }
+  if (argc == 3 && std::string_view(argv[1]) == "--live") return RunScript(argv[2], true);
+  if (argc == 2 && std::string_view(argv[1]).substr(0, 2) != "--") return RunScript(argv[1], false);
+  return Usage();
+}
