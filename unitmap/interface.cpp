@@ -35,17 +35,7 @@ const ole::EventInterface* ImgCementerio::eventInterface() const { return &Event
 
 const ole::Interface& ImgCementerio::Dispatch() {
   using C = ImgCementerio;
-  // The control's own scale: every put is recorded like the other properties.
-  const auto escalaPropia = [](ole::InterfaceBuilder<C>& b, const char* name, ole::DispId id, float (C::*get)() const,
-                               void (C::*set)(float)) {
-    b.property(name, id, [get](C& c) { return (c.*get)(); },
-               [set, name](C& c, float v) {
-                 (c.*set)(v);
-                 c.PropertyChanged(name);
-               });
-  };
-
-  static const ole::Interface face = [&] {
+  static const ole::Interface face = [] {
     ole::InterfaceBuilder<C> b("_ImgCementerio", kIidImgCementerio, kIidsAnteriores);
     b.variable("Cementerio", 0x40030000, &C::Cementerio)
         .variable("Corte", 0x40030001, &C::Corte)
@@ -98,10 +88,27 @@ const ole::Interface& ImgCementerio::Dispatch() {
         .method("CambiaEstados", 0x60030064, &C::CambiaEstados, {P("PcUNIDAD"), P("PcESTADO")});
 
     b.property("bAcumular", 0x68030006, [](C& c) { return c.bAcumular; }, &C::SetbAcumular);
-    escalaPropia(b, "ScaleHeight", 0x68030005, &C::ScaleHeight, &C::SetScaleHeight);
-    escalaPropia(b, "ScaleLeft", 0x68030004, &C::ScaleLeft, &C::SetScaleLeft);
-    escalaPropia(b, "ScaleTop", 0x68030003, &C::ScaleTop, &C::SetScaleTop);
-    escalaPropia(b, "ScaleWidth", 0x68030002, &C::ScaleWidth, &C::SetScaleWidth);
+    // The control's own scale; every put is recorded like the other properties'.
+    b.property("ScaleHeight", 0x68030005, [](C& c) { return c.ScaleHeight(); },
+               [](C& c, float v) {
+                 c.SetScaleHeight(v);
+                 c.PropertyChanged("ScaleHeight");
+               })
+        .property("ScaleLeft", 0x68030004, [](C& c) { return c.ScaleLeft(); },
+                  [](C& c, float v) {
+                    c.SetScaleLeft(v);
+                    c.PropertyChanged("ScaleLeft");
+                  })
+        .property("ScaleTop", 0x68030003, [](C& c) { return c.ScaleTop(); },
+                  [](C& c, float v) {
+                    c.SetScaleTop(v);
+                    c.PropertyChanged("ScaleTop");
+                  })
+        .property("ScaleWidth", 0x68030002, [](C& c) { return c.ScaleWidth(); },
+                  [](C& c, float v) {
+                    c.SetScaleWidth(v);
+                    c.PropertyChanged("ScaleWidth");
+                  });
     b.property("Escala", 0x68030001, [](C& c) { return c.Escala; }, &C::SetEscala)
         .property("bCrearUnidad", 0x68030000, [](C& c) { return c.bCrearUnidad; }, &C::SetbCrearUnidad);
 

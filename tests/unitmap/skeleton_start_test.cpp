@@ -1,6 +1,9 @@
 // How a unit map starts and ends: its start values, the shared tables of
 // the thread, the remembered control object.
-#include <cmath>
+#include <thread>
+
+#include "platform/backend/headless.h"
+#include "platform/ole/class_registry.h"
 
 #include "platform/gdi/gdi.h"
 #include "tests/unitmap/fixture.h"
@@ -155,6 +158,24 @@ TEST_F(UnitMapTest, TheLastMapShownInRunModeIsTheRememberedOne) {
   EXPECT_EQ(Modulo().oControl, segundo);
   EXPECT_TRUE(contenidos.empty());
   EXPECT_EQ(ErrorOf([&] { ole::Invoke(primero, "DescargarImagenes", ole::Kind::Method); }), 0);
+}
+
+// A thread of its own keeps its own tables; when it ends, a map still
+// sited and pictures still held go with it without harm.
+TEST_F(UnitMapTest, AnotherThreadHasItsOwnTablesAndEndsCleanly) {
+  Modulo().nAnchoImagen = 640;
+  float anchoOtro = -1;
+  std::thread otro([&] {
+    anchoOtro = Modulo().nAnchoImagen;  // the tables first, before any window or picture
+    backend::headless::Start(320, 200);
+    auto host = forms::Form::CreateHostForm("Otro", 300, 200);
+    const ole::ObjectPtr control = ole::CreateObject("Marvessa.ImgCementerio");
+    forms::SiteControl(*host, control, "Mapa", 0, 0, 100, 80, true, nullptr);
+    Modulo().aTrozos(0, 0).hDC = NuevoDc().dc;
+  });
+  otro.join();
+  EXPECT_EQ(anchoOtro, 0);
+  EXPECT_EQ(Modulo().nAnchoImagen, 640);
 }
 
 }  // namespace
