@@ -2,6 +2,7 @@
 // type's state, selection-background, mask and inverse-mask pictures are
 // decoded once into memory device contexts in the thread's tables; the
 // legend gets one line per type that brings its own mask.
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -57,12 +58,24 @@ gdi::HBITMAP CopiaDefecto(const forms::PictureBox& caja) {
   return hBmp;
 }
 
-// The file of a type picture, as the listing names it: the file system of
-// the design finds names without regard to case. Empty when absent.
-ole::String BuscarArchivo(const ole::String& carpeta, const ole::String& nombre) {
-  const std::vector<ole::String> hallados = forms::Dir(carpeta + u"\\" + nombre);
-  return hallados.empty() ? ole::String() : carpeta + u"\\" + hallados.front();
-}
+// The names of the type folder, listed once per load: a type picture is
+// looked up here, without regard to case as the file system of the design
+// finds names, and read under the name the folder gives it.
+class CarpetaTipos {
+ public:
+  explicit CarpetaTipos(const ole::String& carpeta) : carpeta_(carpeta) {
+    for (const ole::String& nombre : forms::Dir(carpeta + u"\\*")) nombres_.emplace(ole::FoldCase(nombre), nombre);
+  }
+  // The file's path; empty when the folder has no such file.
+  ole::String Buscar(const ole::String& nombre) const {
+    const auto it = nombres_.find(ole::FoldCase(nombre));
+    return it == nombres_.end() ? ole::String() : carpeta_ + u"\\" + it->second;
+  }
+
+ private:
+  ole::String carpeta_;
+  std::map<ole::String, ole::String> nombres_;  // the first in listing order wins
+};
 
 bool EsNumero(const ole::String& texto) { return ole::IsNumeric(ole::Variant(texto)); }
 
@@ -208,8 +221,9 @@ ole::Bool ImgCementerio::CargarImagen(const ole::String& PathImagen, const ole::
 
   // 9. One picture of a type: its own file when there is one, else a copy
   // of the hidden default; measured into bm.
+  const CarpetaTipos carpetaTipos(PathImgTpUnidad);
   const auto cargar = [&](const ole::String& nombre, const forms::PictureBox& defecto, bool& bHallado) {
-    const ole::String archivo = BuscarArchivo(PathImgTpUnidad, nombre);
+    const ole::String archivo = carpetaTipos.Buscar(nombre);
     bHallado = !archivo.empty();
     const gdi::HBITMAP hBmp = bHallado ? CargarBitmap(archivo, kCargaTipo) : CopiaDefecto(defecto);
     if (hBmp != 0) gdi::GetObject(hBmp, sizeof bm, &bm);

@@ -90,7 +90,8 @@ TEST_F(PicturesTest, BadTypeRegistrationsFailAtTheirStep) {
 TEST_F(PicturesTest, EveryTypeAndStateHasItsOwnPictureOrTheDefault) {
   const std::filesystem::path tipos = Sub("types");
   Bmp(tipos / "U011.bmp", Unidad(kRojo));
-  Bmp(tipos / "U013.bmp", Unidad(kAzul));
+  // Found without regard to case, as the file system of the design finds it.
+  Bmp(tipos / "u013.BMP", Unidad(kAzul));
   Tipo(true, 1);
   Tipo(false, 2);
   Cargar(Sub("plan"), u"plano.bmp", tipos);
