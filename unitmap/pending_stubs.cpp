@@ -5,18 +5,6 @@
 
 namespace marvessa {
 
-// Plan and unit-type pictures.
-ole::Bool ImgCementerio::CargarImagen(const ole::String&, const ole::String&, const ole::String&, float, float, float,
-                                      float) {
-  return {};
-}
-void ImgCementerio::ImagenesAsociadas(ole::Bool, std::int16_t, std::int16_t, ole::Bool, std::int32_t,
-                                      const ole::String&, const ole::String&) {}
-std::int32_t ImgCementerio::GetImagen() { return 0; }
-ole::Bool ImgCementerio::CargarImagenOld(const ole::String&, const ole::String&, float, float, float, float) {
-  return {};
-}
-
 // Unit list.
 ole::Bool ImgCementerio::MapeaExistencia(ole::String&, ole::String&, ole::String&, ole::String&, ole::String&,
                                          ole::String&, ole::String&, ole::String&, ole::String&) {
