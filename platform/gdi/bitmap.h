@@ -2,6 +2,7 @@
 // The pixels behind a bitmap handle. Colour and monochrome bitmaps keep the
 // same 32-bit layout, so every kernel reads one format; a monochrome bitmap
 // only ever holds black (0x000000) and white (0xFFFFFF).
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -10,12 +11,29 @@
 
 namespace gdi {
 
+// Pixel storage. Large bitmaps (plans of many megapixels) ask the system
+// for huge pages, because copies of small pictures into them touch many
+// rows far apart.
+void* AllocatePixels(std::size_t bytes);  // throws std::bad_alloc
+void FreePixels(void* p, std::size_t bytes);
+template <typename T>
+struct PixelAllocator {
+  using value_type = T;
+  PixelAllocator() = default;
+  template <typename U>
+  PixelAllocator(const PixelAllocator<U>&) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(AllocatePixels(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) { FreePixels(p, n * sizeof(T)); }
+  friend bool operator==(const PixelAllocator&, const PixelAllocator&) { return true; }
+};
+using PixelBuffer = std::vector<std::uint32_t, PixelAllocator<std::uint32_t>>;
+
 struct Bitmap {
   std::int32_t width = 0;
   std::int32_t height = 0;
   bool monochrome = false;
   bool dibSection = false;
-  std::vector<std::uint32_t> pixels;
+  PixelBuffer pixels;
 
   SurfaceView view() { return SurfaceView{pixels.data(), width, height, width}; }
 };

@@ -46,12 +46,23 @@ class RopSink final : public RowSink {
   RopSink(const Canvas& dest, std::int64_t left, std::int64_t top, std::uint8_t code, std::uint32_t pattern)
       : dest_(dest), left_(left), top_(top), code_(code), pattern_(pattern) {}
   void Row(std::int32_t row, const std::uint32_t* pixels) override {
+    if (quantize) {
+      // Averaged pixels on a monochrome surface: back to black or white.
+      thread_local std::vector<std::uint32_t> mono;
+      mono.assign(pixels, pixels + width);
+      for (auto& p : mono) p = MonochromePixel(p);
+      pixels = mono.data();
+    }
     RopRow(code_, Target(row), pixels, pattern_, width);
+  }
+  std::uint32_t* Direct(std::int32_t row) override {
+    return code_ == RopCode(SRCCOPY) && !quantize ? Target(row) : nullptr;
   }
   std::uint32_t* Target(std::int32_t row) const {
     return dest_.surface.row(static_cast<std::int32_t>(top_ + row)) + (left_);
   }
   std::int32_t width = 0;
+  bool quantize = false;
 
  private:
   const Canvas& dest_;
@@ -113,8 +124,18 @@ bool StretchCopy(HDC destHandle, std::int32_t x, std::int32_t y, std::int32_t wi
     sink.width = ax.size();
     Resample(pixels, ax, ay, filter, sink);
   } else {
+    // Small copies into a large picture mostly wait for its rows to come
+    // from memory: ask for all of them before the source work starts.
+    if (ay.size() <= 64) {
+      for (std::int32_t row = 0; row < ay.size(); ++row) {
+        const std::uint32_t* first = dest.surface.row(static_cast<std::int32_t>(top + ay.begin + row)) + left + ax.begin;
+        __builtin_prefetch(first, 1);
+        __builtin_prefetch(first + ax.size() - 1, 1);
+      }
+    }
     RopSink sink(dest, left + ax.begin, top + ay.begin, RopCode(rop), PatternPixel(*destDc, dest));
     sink.width = ax.size();
+    sink.quantize = dest.monochrome && filter == Filter::Smooth;
     Resample(pixels, ax, ay, filter, sink);
   }
   return true;

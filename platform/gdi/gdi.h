@@ -26,8 +26,9 @@ bool DeleteObject(HGDIOBJ object);
 HGDIOBJ GetStockObject(int index);
 HGDIOBJ GetCurrentObject(HDC dc, unsigned type);
 unsigned GetObjectType(HGDIOBJ object);
-// BITMAP for a bitmap, LOGFONT for a font, LOGPEN for a pen. With a null
-// buffer returns the size needed; 0 on failure or when size is too small.
+// BITMAP for a bitmap (bmBits is always null), LOGFONT for a font, LOGPEN
+// for a pen. With a null buffer returns the size needed; 0 on failure or
+// when size is too small.
 int GetObject(HGDIOBJ object, int size, void* buffer);
 int GetDeviceCaps(HDC dc, int index);
 
@@ -41,7 +42,8 @@ int GetBkMode(HDC dc);
 int SetStretchBltMode(HDC dc, int mode);
 int GetStretchBltMode(HDC dc);
 
-// Copies.
+// Copies. BitBlt takes sizes of 0 or more; StretchBlt mirrors along an axis
+// whose size is negative (see blit.cpp for the exact rules).
 bool BitBlt(HDC dest, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height, HDC source,
             std::int32_t sourceX, std::int32_t sourceY, std::uint32_t rop);
 bool StretchBlt(HDC dest, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height, HDC source,
@@ -74,6 +76,17 @@ bool Arc(HDC dc, std::int32_t left, std::int32_t top, std::int32_t right, std::i
          std::int32_t startY, std::int32_t endX, std::int32_t endY);
 int FillRect(HDC dc, const RECT& rect, HBRUSH brush);
 bool ExtFloodFill(HDC dc, std::int32_t x, std::int32_t y, COLORREF color, unsigned type);
+
+// Picture files: a BMP file as a 32-bit DIB section of its own size and
+// colours (LR_LOADFROMFILE, no instance, sizes 0); 0 on failure. The name
+// is in the ANSI code page.
+HANDLE LoadImageA(HANDLE instance, const char* name, unsigned type, std::int32_t width, std::int32_t height,
+                  unsigned flags);
+
+// Text in the device context's font, text colour, background colour and
+// mode; the text is in the ANSI code page, `length` bytes of it.
+bool TextOutA(HDC dc, std::int32_t x, std::int32_t y, const char* text, std::int32_t length);
+bool GetTextExtentPoint32A(HDC dc, const char* text, std::int32_t length, SIZE* size);
 
 // Rectangles (user32 in Windows; plain geometry here).
 bool IntersectRect(RECT* result, const RECT* a, const RECT* b);

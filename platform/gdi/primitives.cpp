@@ -30,6 +30,22 @@ struct Painter {
     if (x < canvas.clip.left || x >= canvas.clip.right || y < canvas.clip.top || y >= canvas.clip.bottom) return;
     canvas.surface.row(static_cast<std::int32_t>(y))[x] = pixel;
   }
+  // Rows [y0, y1) of a fill, cut to the clip, so that huge shapes cost
+  // only what shows.
+  void Rows(std::int64_t y0, std::int64_t y1, std::int64_t x0, std::int64_t x1, std::uint32_t pixel) const {
+    y0 = std::max<std::int64_t>(y0, std::int64_t{canvas.clip.top} - canvas.origin.y);
+    y1 = std::min<std::int64_t>(y1, std::int64_t{canvas.clip.bottom} - canvas.origin.y);
+    for (std::int64_t y = y0; y < y1; ++y) Span(y, x0, x1, pixel);
+  }
+  // The clip in device coordinates, widened by `margin`.
+  struct Area {
+    double left, top, right, bottom;
+  };
+  Area DeviceClip(double margin) const {
+    return Area{double(canvas.clip.left) - canvas.origin.x - margin, double(canvas.clip.top) - canvas.origin.y - margin,
+                double(canvas.clip.right) - canvas.origin.x + margin,
+                double(canvas.clip.bottom) - canvas.origin.y + margin};
+  }
   void Span(std::int64_t y, std::int64_t x0, std::int64_t x1, std::uint32_t pixel) const {  // [x0, x1)
     y += canvas.origin.y;
     if (y < canvas.clip.top || y >= canvas.clip.bottom) return;
@@ -98,8 +114,15 @@ class Stroke {
     }
   }
 
-  // A line from (x0, y0) towards (x1, y1), the end point left out.
+  // A line from (x0, y0) towards (x1, y1), the end point left out. A line
+  // far longer than the clip is first cut to it (widened by the pen), so
+  // that its cost stays bounded.
   void Line(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+    const Painter::Area area = p_.DeviceClip(width_ + 2.0);
+    const double reach = (area.right - area.left) + (area.bottom - area.top);
+    if (double(std::max(std::abs(x1 - x0), std::abs(y1 - y0))) > 4 * reach + 64) {
+      if (!CutToArea(area, x0, y0, x1, y1)) return;
+    }
     const std::int64_t dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
     const int stepX = x0 < x1 ? 1 : -1, stepY = y0 < y1 ? 1 : -1;
     std::int64_t error = dx + dy;
@@ -118,6 +141,37 @@ class Stroke {
   }
 
  private:
+  // Liang-Barsky: the part of the segment inside the area, end points
+  // rounded; false when none of it is.
+  static bool CutToArea(const Painter::Area& a, std::int64_t& x0, std::int64_t& y0, std::int64_t& x1,
+                        std::int64_t& y1) {
+    const double dx = double(x1 - x0), dy = double(y1 - y0);
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {double(x0) - a.left, a.right - double(x0), double(y0) - a.top, a.bottom - double(y0)};
+    for (int i = 0; i < 4; ++i) {
+      if (p[i] == 0) {
+        if (q[i] < 0) return false;
+        continue;
+      }
+      const double r = q[i] / p[i];
+      if (p[i] < 0) {
+        t0 = std::max(t0, r);
+      } else {
+        t1 = std::min(t1, r);
+      }
+    }
+    if (t0 > t1) return false;
+    const double sx = double(x0), sy = double(y0);
+    x0 = std::llround(sx + t0 * dx);
+    y0 = std::llround(sy + t0 * dy);
+    if (t1 < 1) {  // the real end lies beyond the area: keep the cut end drawn
+      x1 = std::llround(sx + t1 * dx) + (dx > 0 ? 1 : (dx < 0 ? -1 : 0));
+      y1 = std::llround(sy + t1 * dy) + (dy > 0 ? 1 : (dy < 0 ? -1 : 0));
+    }
+    return true;
+  }
+
   void Dot(std::int64_t x, std::int64_t y) {
     const double r = width_ / 2.0;
     const std::int64_t reach = width_ / 2;
@@ -154,24 +208,36 @@ struct EllipseShape {
   double AngleOf(std::int32_t x, std::int32_t y) const {
     return std::atan2(-(double(y) - cy) * std::max(rx, 1e-9), (double(x) - cx) * std::max(ry, 1e-9));
   }
-  // The outline from angle `from` counter-clockwise to `to`, as connected pixels.
-  void Trace(double from, double to, Stroke& stroke) const {
-    const double step = 0.5 / std::max({rx, ry, 1.0});
+  // The outline from angle `from` counter-clockwise to `to`, as connected
+  // pixels. Stretches of the outline far outside `area` are stepped over
+  // in proportion to their distance from it, so huge ellipses cost what
+  // shows.
+  void Trace(double from, double to, Stroke& stroke, const Painter::Area& area) const {
+    const double radius = std::max({rx, ry, 1.0});
+    const double step = 0.5 / radius;
     std::int64_t lastX = INT64_MIN, lastY = INT64_MIN;
-    const auto steps = static_cast<std::int64_t>(std::ceil((to - from) / step));
-    for (std::int64_t i = 0; i <= steps; ++i) {
-      const double t = i == steps ? to : from + double(i) * step;
-      const auto x = static_cast<std::int64_t>(std::lround(cx + rx * std::cos(t)));
-      const auto y = static_cast<std::int64_t>(std::lround(cy - ry * std::sin(t)));
-      if (x == lastX && y == lastY) continue;
-      stroke.Plot(x, y);
+    for (double t = from;; t += step) {
+      const bool end = t >= to;
+      if (end) t = to;
+      const double px = cx + rx * std::cos(t), py = cy - ry * std::sin(t);
+      const double away = std::max({area.left - px, px - area.right, area.top - py, py - area.bottom, 0.0});
+      if (away > 2 && !end) {
+        t += (away - 1) / radius - step;  // the outline moves at most `radius` per unit of angle
+        lastX = lastY = INT64_MIN;
+        continue;
+      }
+      const auto x = static_cast<std::int64_t>(std::llround(px));
+      const auto y = static_cast<std::int64_t>(std::llround(py));
+      if (x != lastX || y != lastY) stroke.Plot(x, y);
       lastX = x;
       lastY = y;
+      if (end) break;
     }
   }
   void Fill(const Painter& painter, std::uint32_t pixel) const {
     const auto top = static_cast<std::int64_t>(std::ceil(cy - ry)), bottom = static_cast<std::int64_t>(std::floor(cy + ry));
-    for (std::int64_t y = top; y <= bottom; ++y) {
+    const Painter::Area area = painter.DeviceClip(1);
+    for (std::int64_t y = std::max<std::int64_t>(top, std::llround(area.top)); y <= std::min<std::int64_t>(bottom, std::llround(area.bottom)); ++y) {
       const double dy = ry > 0 ? (double(y) - cy) / ry : 0;
       const double half = rx * std::sqrt(std::max(0.0, 1 - dy * dy));
       const auto x0 = static_cast<std::int64_t>(std::ceil(cx - half)), x1 = static_cast<std::int64_t>(std::floor(cx + half));
@@ -232,7 +298,7 @@ bool Rectangle(HDC handle, std::int32_t left, std::int32_t top, std::int32_t rig
   if (!brush.hollow) {
     const std::uint32_t pixel = CanvasPixel(painter.canvas, brush.color);
     const std::int32_t shrink = stroke.visible() ? 0 : 1;
-    for (std::int64_t y = top; y < std::int64_t{bottom} - shrink; ++y) painter.Span(y, left, std::int64_t{right} - shrink, pixel);
+    painter.Rows(top, std::int64_t{bottom} - shrink, left, std::int64_t{right} - shrink, pixel);
   }
   if (stroke.visible() && right > left && bottom > top) {
     const std::int64_t r = std::int64_t{right} - 1, b = std::int64_t{bottom} - 1;
@@ -256,7 +322,7 @@ bool Ellipse(HDC handle, std::int32_t left, std::int32_t top, std::int32_t right
   const BrushObject& brush = painter.dc->brush;
   if (!brush.hollow) shape.Fill(painter, CanvasPixel(painter.canvas, brush.color));
   Stroke stroke(painter);
-  if (stroke.visible()) shape.Trace(0, 2 * kPi, stroke);
+  if (stroke.visible()) shape.Trace(0, 2 * kPi, stroke, painter.DeviceClip(painter.dc->pen.width + 2.0));
   return true;
 }
 
@@ -271,7 +337,7 @@ bool Arc(HDC handle, std::int32_t left, std::int32_t top, std::int32_t right, st
   double to = shape.AngleOf(endX, endY);
   while (to <= from) to += 2 * kPi;
   Stroke stroke(painter);
-  shape.Trace(from, to, stroke);
+  if (stroke.visible()) shape.Trace(from, to, stroke, painter.DeviceClip(painter.dc->pen.width + 2.0));
   return true;
 }
 
@@ -281,7 +347,7 @@ int FillRect(HDC handle, const RECT& rect, HBRUSH brushHandle) {
   if (!painter.Open(handle) || !brush) return 0;
   if (brush->hollow) return 1;
   const std::uint32_t pixel = CanvasPixel(painter.canvas, brush->color);
-  for (std::int64_t y = rect.top; y < rect.bottom; ++y) painter.Span(y, rect.left, rect.right, pixel);
+  painter.Rows(rect.top, rect.bottom, rect.left, rect.right, pixel);
   return 1;
 }
 

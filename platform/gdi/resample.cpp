@@ -1,6 +1,15 @@
 #include "platform/gdi/resample.h"
 
 #include <algorithm>
+#include <climits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#include <xmmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "platform/gdi/types.h"
 
@@ -28,8 +37,9 @@ class Mapper {
          std::int32_t hi)
       : filter_(filter), d_(destSize), s0_(sourceStart), s_(sourceSize), lo_(lo), hi_(hi) {}
 
-  // Fills taps for source position k. Point filters give one tap per
-  // pixel of the run with weight 0; the smooth filter gives weights.
+  // Fills taps for source position k: the smooth filter gives one tap per
+  // source pixel with its weight; the point filters one tap holding the
+  // first pixel of the run and, as its weight, the run's length.
   bool Map(std::int64_t k, std::vector<Tap>& taps) const {
     taps.clear();
     if (s_ == d_) return Single(k + s0_, taps);
@@ -38,7 +48,7 @@ class Mapper {
       if (centre < lo_ || centre >= hi_) return false;
       if (filter_ != Filter::Smooth) return Single(centre, taps);
       // Bilinear: position of the centre in source pixel centres, in 1/256.
-      const std::int64_t u = FloorDiv(Wide{2 * k + 1} * s_ * 128 - Wide{128} * d_, d_);
+      const std::int64_t u = FloorDiv((Wide{2 * k + 1} * s_ * 128 - Wide{128} * d_) * 2 + d_, 2 * d_);  // rounded
       const std::int64_t j0 = FloorDiv(u, 256) + s0_;
       const auto f = static_cast<std::uint32_t>(u - FloorDiv(u, 256) * 256);
       Add(taps, Clamp(j0), kWeightOne - f);
@@ -51,7 +61,7 @@ class Mapper {
     const std::int64_t a = std::max<std::int64_t>(first + s0_, lo_), b = std::min<std::int64_t>(end + s0_, hi_);
     if (a >= b) return false;
     if (filter_ != Filter::Smooth) {
-      for (std::int64_t j = a; j < b; ++j) taps.push_back(Tap{j, 0});
+      taps.push_back(Tap{a, static_cast<std::uint32_t>(b - a)});
       return true;
     }
     // Cumulative share of the footprint up to the end of source pixel j,
@@ -73,7 +83,7 @@ class Mapper {
  private:
   bool Single(std::int64_t j, std::vector<Tap>& taps) const {
     if (j < lo_ || j >= hi_) return false;
-    taps.push_back(Tap{j, kWeightOne});
+    taps.push_back(Tap{j, filter_ == Filter::Smooth ? kWeightOne : 1u});
     return true;
   }
   std::int64_t Clamp(std::int64_t j) const { return std::clamp<std::int64_t>(j, lo_, hi_ - 1); }
@@ -101,6 +111,22 @@ inline std::uint32_t Gather(std::uint64_t lanes) {
   return static_cast<std::uint32_t>(((lanes >> 8) & 0xFFu) | ((lanes >> 16) & 0xFF00u) | ((lanes >> 24) & 0xFF0000u));
 }
 
+// Each output pixel: its run of source pixels over `rows` rows combined by
+// AND or by OR.
+template <bool kAnd>
+void FoldRow(const std::uint32_t* line, std::int32_t stride, std::int32_t rows, const Axis& x, std::uint32_t* out) {
+  for (std::int32_t j = 0; j < x.size(); ++j) {
+    const std::int32_t from = x.start[static_cast<std::size_t>(j)];
+    const std::int32_t to = from + x.count[static_cast<std::size_t>(j)];
+    std::uint32_t v = kAnd ? 0xFFFFFFu : 0u;
+    for (std::int32_t rr = 0; rr < rows; ++rr) {
+      const std::uint32_t* p = line + static_cast<std::ptrdiff_t>(rr) * stride;
+      for (std::int32_t c = from; c < to; ++c) v = kAnd ? (v & p[c]) : (v | p[c]);
+    }
+    out[j] = v;
+  }
+}
+
 void PointResample(const SurfaceView& source, const Axis& x, const Axis& y, Filter filter, RowSink& sink) {
   const std::int32_t width = x.size();
   thread_local std::vector<std::uint32_t> row;
@@ -117,68 +143,393 @@ void PointResample(const SurfaceView& source, const Axis& x, const Axis& y, Filt
     }
     if (rows == 1 && singleX) {
       for (std::int32_t j = 0; j < width; ++j) row[static_cast<std::size_t>(j)] = line[x.start[static_cast<std::size_t>(j)]];
+    } else if (filter == Filter::And) {
+      FoldRow<true>(line, source.stride, rows, x, row.data());
     } else {
-      const bool isAnd = filter == Filter::And;
-      for (std::int32_t j = 0; j < width; ++j) {
-        const std::int32_t from = x.start[static_cast<std::size_t>(j)];
-        const std::int32_t to = from + (firstOnly ? 1 : x.count[static_cast<std::size_t>(j)]);
-        std::uint32_t v = isAnd ? 0xFFFFFFu : 0u;
-        for (std::int32_t rr = 0; rr < rows; ++rr) {
-          const std::uint32_t* p = line + static_cast<std::ptrdiff_t>(rr) * source.stride;
-          for (std::int32_t c = from; c < to; ++c) v = isAnd ? (v & p[c]) : (v | p[c]);
-        }
-        row[static_cast<std::size_t>(j)] = v;
-      }
+      FoldRow<false>(line, source.stride, rows, x, row.data());
     }
     sink.Row(r, row.data());
   }
 }
 
+#if defined(__SSE2__)
+constexpr std::size_t kPrefetchPixels = 256;
+
+// Eight pixels of `Taps` rows weighed at once (Taps 0: any count up to 16).
+// Each pixel splits into its even bytes (blue, red) and odd bytes (green,
+// the unused top byte) as 16-bit lanes, so the vector unit needs no byte
+// shuffles. Handles count - count % 8 pixels; returns how many.
+template <int Taps>
+std::size_t WeighRowsVector(const std::uint32_t* const* rows, const std::uint16_t* weights, std::int32_t taps,
+                            std::uint32_t* out, std::size_t count) {
+  const __m128i low = _mm_set1_epi16(0x00FF), high = _mm_set1_epi16(static_cast<short>(0xFF00));
+  const __m128i half = _mm_set1_epi16(128);
+  const std::int32_t n = Taps > 0 ? Taps : taps;
+  __m128i w[16];
+  const std::uint32_t* in[16];
+  for (std::int32_t t = 0; t < n; ++t) {
+    w[t] = _mm_set1_epi16(static_cast<short>(weights[t]));
+    in[t] = rows[t];
+  }
+  std::size_t c = 0;
+  for (; c + 8 <= count; c += 8) {
+    __m128i even0 = half, odd0 = half, even1 = half, odd1 = half;
+    for (std::int32_t t = 0; t < n; ++t) {
+      const auto* at = reinterpret_cast<const __m128i*>(in[t] + c);
+      // Several rows are read side by side; fetching ahead keeps them all streaming.
+      _mm_prefetch(reinterpret_cast<const char*>(in[t] + c + kPrefetchPixels), _MM_HINT_T0);
+      const __m128i p = _mm_loadu_si128(at), q = _mm_loadu_si128(at + 1);
+      even0 = _mm_add_epi16(even0, _mm_mullo_epi16(_mm_and_si128(p, low), w[t]));
+      odd0 = _mm_add_epi16(odd0, _mm_mullo_epi16(_mm_srli_epi16(p, 8), w[t]));
+      even1 = _mm_add_epi16(even1, _mm_mullo_epi16(_mm_and_si128(q, low), w[t]));
+      odd1 = _mm_add_epi16(odd1, _mm_mullo_epi16(_mm_srli_epi16(q, 8), w[t]));
+    }
+    auto* o = reinterpret_cast<__m128i*>(out + c);
+    _mm_storeu_si128(o, _mm_or_si128(_mm_srli_epi16(even0, 8), _mm_and_si128(odd0, high)));
+    _mm_storeu_si128(o + 1, _mm_or_si128(_mm_srli_epi16(even1, 8), _mm_and_si128(odd1, high)));
+  }
+  return c;
+}
+#endif
+
+#if defined(__x86_64__)
+// The same with 256-bit vectors, sixteen pixels at a time, for processors
+// that have them.
+template <int Taps>
+__attribute__((target("avx2"))) std::size_t WeighRowsWide(const std::uint32_t* const* rows,
+                                                           const std::uint16_t* weights, std::int32_t taps,
+                                                           std::uint32_t* out, std::size_t count) {
+  const __m256i low = _mm256_set1_epi16(0x00FF), high = _mm256_set1_epi16(static_cast<short>(0xFF00));
+  const __m256i half = _mm256_set1_epi16(128);
+  const std::int32_t n = Taps > 0 ? Taps : taps;
+  __m256i w[16];
+  const std::uint32_t* in[16];
+  for (std::int32_t t = 0; t < n; ++t) {
+    w[t] = _mm256_set1_epi16(static_cast<short>(weights[t]));
+    in[t] = rows[t];
+  }
+  std::size_t c = 0;
+  for (; c + 16 <= count; c += 16) {
+    __m256i even0 = half, odd0 = half, even1 = half, odd1 = half;
+    for (std::int32_t t = 0; t < n; ++t) {
+      const auto* at = reinterpret_cast<const __m256i*>(in[t] + c);
+      _mm_prefetch(reinterpret_cast<const char*>(in[t] + c + kPrefetchPixels), _MM_HINT_T0);
+      const __m256i p = _mm256_loadu_si256(at), q = _mm256_loadu_si256(at + 1);
+      even0 = _mm256_add_epi16(even0, _mm256_mullo_epi16(_mm256_and_si256(p, low), w[t]));
+      odd0 = _mm256_add_epi16(odd0, _mm256_mullo_epi16(_mm256_srli_epi16(p, 8), w[t]));
+      even1 = _mm256_add_epi16(even1, _mm256_mullo_epi16(_mm256_and_si256(q, low), w[t]));
+      odd1 = _mm256_add_epi16(odd1, _mm256_mullo_epi16(_mm256_srli_epi16(q, 8), w[t]));
+    }
+    auto* o = reinterpret_cast<__m256i*>(out + c);
+    _mm256_storeu_si256(o, _mm256_or_si256(_mm256_srli_epi16(even0, 8), _mm256_and_si256(odd0, high)));
+    _mm256_storeu_si256(o + 1, _mm256_or_si256(_mm256_srli_epi16(even1, 8), _mm256_and_si256(odd1, high)));
+  }
+  return c;
+}
+
+bool HasWideVectors() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
+// One pass of the smooth filter along columns: out[c] is the weighted sum
+// of rows[t][c], rounded to 8 bits a channel.
+void WeighRows(const std::uint32_t* const* rows, const std::uint16_t* weights, std::int32_t taps,
+               std::uint32_t* out, std::size_t count) {
+  std::size_t c = 0;
+#if defined(__x86_64__)
+  if (HasWideVectors()) {
+    switch (taps) {
+      case 2: c = WeighRowsWide<2>(rows, weights, taps, out, count); break;
+      case 3: c = WeighRowsWide<3>(rows, weights, taps, out, count); break;
+      case 4: c = WeighRowsWide<4>(rows, weights, taps, out, count); break;
+      case 5: c = WeighRowsWide<5>(rows, weights, taps, out, count); break;
+      default:
+        if (taps <= 16) c = WeighRowsWide<0>(rows, weights, taps, out, count);
+    }
+  }
+#endif
+#if defined(__SSE2__)
+  if (c == 0) switch (taps) {
+    case 2: c = WeighRowsVector<2>(rows, weights, taps, out, count); break;
+    case 3: c = WeighRowsVector<3>(rows, weights, taps, out, count); break;
+    case 4: c = WeighRowsVector<4>(rows, weights, taps, out, count); break;
+    case 5: c = WeighRowsVector<5>(rows, weights, taps, out, count); break;
+    default:
+      if (taps <= 16) c = WeighRowsVector<0>(rows, weights, taps, out, count);
+  }
+#endif
+  for (; c < count; ++c) {
+    std::uint64_t sum = 0;
+    for (std::int32_t t = 0; t < taps; ++t) sum += std::uint64_t{weights[t]} * Spread(rows[t][c]);
+    out[c] = Gather(sum);
+  }
+}
+
+// The smooth filter along a row: each output pixel weighs its own run of
+// consecutive input pixels. Short runs (enlarging) go two output pixels at a
+// time; runs of up to eight (shrinking up to about 7:1) load their pixels
+// in one or two vector loads; longer runs go pixel by pixel.
+class RowWeigher {
+ public:
+  void Prepare(const Axis& x, std::int32_t offset) {
+    width_ = x.size();
+    taps_ = *std::max_element(x.count.begin(), x.count.end());
+    const auto cells = static_cast<std::size_t>(width_) * static_cast<std::size_t>(taps_);
+    start_.resize(static_cast<std::size_t>(width_));
+    index_.assign(cells, 0);
+    weight_.assign(cells, 0);
+    for (std::int32_t j = 0; j < width_; ++j) {
+      const auto ji = static_cast<std::size_t>(j);
+      start_[ji] = x.start[ji] - offset;
+      for (std::int32_t t = 0; t < taps_; ++t) {
+        const bool real = t < x.count[ji];
+        index_[Cell(j, t)] = start_[ji] + (real ? t : 0);
+        weight_[Cell(j, t)] = real ? x.weight[static_cast<std::size_t>(x.weightAt[ji] + t)] : 0;
+      }
+    }
+#if defined(__SSE2__)
+    mode_ = taps_ <= 2 ? Mode::Pairs : (taps_ <= 8 ? Mode::Runs : Mode::Scalar);
+    lanes_.clear();
+    if (mode_ == Mode::Pairs) {
+      for (std::int32_t j = 0; j < width_; j += 2) {
+        for (std::int32_t t = 0; t < taps_; ++t) {
+          const std::uint16_t a = weight_[Cell(j, t)];
+          const std::uint16_t b = j + 1 < width_ ? weight_[Cell(j + 1, t)] : 0;
+          lanes_.push_back(Lanes{{a, a, a, a, b, b, b, b}});
+        }
+      }
+    } else if (mode_ == Mode::Runs) {
+      // Per output pixel, the weights of its run as even/odd lane pairs.
+      for (std::int32_t j = 0; j < width_; ++j) {
+        for (int half = 0; half < 2; ++half) {
+          Lanes l{};
+          for (int k = 0; k < 4; ++k) {
+            const std::int32_t t = half * 4 + k;
+            const std::uint16_t w = t < taps_ ? weight_[Cell(j, t)] : 0;
+            l.lanes[2 * k] = l.lanes[2 * k + 1] = w;
+          }
+          lanes_.push_back(l);
+        }
+      }
+    }
+#endif
+  }
+
+  // Run reads up to this many pixels past the last input pixel.
+  bool NeedsPadding() const { return mode_ == Mode::Runs; }
+  static constexpr std::size_t kPadding = 8;
+
+  void Run(const std::uint32_t* in, std::uint32_t* out) const {
+    std::int32_t j = 0;
+#if defined(__SSE2__)
+    if (mode_ == Mode::Pairs) {
+      j = RunPairs(in, out);
+    } else if (mode_ == Mode::Runs) {
+#if defined(__x86_64__)
+      if (HasWideVectors()) j = RunRunsWide(in, out);
+#endif
+      j += RunRuns(in, out, j);
+    }
+#endif
+    for (; j < width_; ++j) {
+      std::uint64_t sum = 0;
+      for (std::int32_t t = 0; t < taps_; ++t) sum += std::uint64_t{weight_[Cell(j, t)]} * Spread(in[index_[Cell(j, t)]]);
+      out[j] = Gather(sum);
+    }
+  }
+
+ private:
+  enum class Mode { Pairs, Runs, Scalar };
+
+  std::size_t Cell(std::int32_t j, std::int32_t t) const {
+    return static_cast<std::size_t>(j) * static_cast<std::size_t>(taps_) + static_cast<std::size_t>(t);
+  }
+
+#if defined(__SSE2__)
+  struct alignas(16) Lanes {
+    std::uint16_t lanes[8];
+  };
+  static __m128i Load(const Lanes& l) { return _mm_load_si128(reinterpret_cast<const __m128i*>(l.lanes)); }
+
+  std::int32_t RunPairs(const std::uint32_t* in, std::uint32_t* out) const {
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    std::int32_t j = 0;
+    for (; j + 2 <= width_; j += 2) {
+      const std::int32_t* ia = index_.data() + Cell(j, 0);
+      const std::int32_t* ib = ia + taps_;
+      const Lanes* w = lanes_.data() + j / 2 * taps_;
+      __m128i sum = half;
+      for (std::int32_t t = 0; t < taps_; ++t) {
+        const __m128i two = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(in[ia[t]])),
+                                               _mm_cvtsi32_si128(static_cast<int>(in[ib[t]])));
+        sum = _mm_add_epi16(sum, _mm_mullo_epi16(_mm_unpacklo_epi8(two, zero), Load(w[t])));
+      }
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + j), _mm_packus_epi16(_mm_srli_epi16(sum, 8), zero));
+    }
+    return j;
+  }
+
+  // Four pixels as even (blue, red) and odd (green, top) 16-bit lanes, weighed.
+  static void Weigh4(const std::uint32_t* in, const Lanes& w, __m128i& even, __m128i& odd) {
+    const __m128i low = _mm_set1_epi16(0x00FF);
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    even = _mm_add_epi16(even, _mm_mullo_epi16(_mm_and_si128(p, low), Load(w)));
+    odd = _mm_add_epi16(odd, _mm_mullo_epi16(_mm_srli_epi16(p, 8), Load(w)));
+  }
+
+  // From output pixel `from` to the end; returns how many it did.
+  std::int32_t RunRuns(const std::uint32_t* in, std::uint32_t* out, std::int32_t from) const {
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    const bool two = taps_ > 4;
+    for (std::int32_t j = from; j < width_; ++j) {
+      const std::uint32_t* at = in + start_[static_cast<std::size_t>(j)];
+      const Lanes* w = lanes_.data() + 2 * j;
+      __m128i even = zero, odd = zero;
+      Weigh4(at, w[0], even, odd);
+      if (two) Weigh4(at + 4, w[1], even, odd);
+      // Sum the four pixels' lanes: blue and red in even lanes 0 and 1,
+      // green in odd lane 0.
+      even = _mm_add_epi16(even, _mm_srli_si128(even, 8));
+      even = _mm_add_epi16(even, _mm_srli_si128(even, 4));
+      odd = _mm_add_epi16(odd, _mm_srli_si128(odd, 8));
+      odd = _mm_add_epi16(odd, _mm_srli_si128(odd, 4));
+      const __m128i bgrx = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi16(even, odd), half), 8);
+      out[j] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(bgrx, zero)));
+    }
+    return width_ - from;
+  }
+
+#if defined(__x86_64__)
+  // Two output pixels at a time, one in each half of a 256-bit vector.
+  __attribute__((target("avx2"))) std::int32_t RunRunsWide(const std::uint32_t* in, std::uint32_t* out) const {
+    const __m256i zero = _mm256_setzero_si256(), half = _mm256_set1_epi16(128), low = _mm256_set1_epi16(0x00FF);
+    const bool two = taps_ > 4;
+    std::int32_t j = 0;
+    for (; j + 2 <= width_; j += 2) {
+      const std::uint32_t* a = in + start_[static_cast<std::size_t>(j)];
+      const std::uint32_t* b = in + start_[static_cast<std::size_t>(j + 1)];
+      const Lanes* w = lanes_.data() + 2 * j;
+      __m256i p = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(b), reinterpret_cast<const __m128i*>(a));
+      __m256i weight = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(w[2].lanes),
+                                           reinterpret_cast<const __m128i*>(w[0].lanes));
+      __m256i even = _mm256_mullo_epi16(_mm256_and_si256(p, low), weight);
+      __m256i odd = _mm256_mullo_epi16(_mm256_srli_epi16(p, 8), weight);
+      if (two) {
+        p = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(b + 4), reinterpret_cast<const __m128i*>(a + 4));
+        weight = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(w[3].lanes),
+                                     reinterpret_cast<const __m128i*>(w[1].lanes));
+        even = _mm256_add_epi16(even, _mm256_mullo_epi16(_mm256_and_si256(p, low), weight));
+        odd = _mm256_add_epi16(odd, _mm256_mullo_epi16(_mm256_srli_epi16(p, 8), weight));
+      }
+      even = _mm256_add_epi16(even, _mm256_srli_si256(even, 8));
+      even = _mm256_add_epi16(even, _mm256_srli_si256(even, 4));
+      odd = _mm256_add_epi16(odd, _mm256_srli_si256(odd, 8));
+      odd = _mm256_add_epi16(odd, _mm256_srli_si256(odd, 4));
+      const __m256i bgrx = _mm256_srli_epi16(_mm256_add_epi16(_mm256_unpacklo_epi16(even, odd), half), 8);
+      const __m256i packed = _mm256_packus_epi16(bgrx, zero);
+      out[j] = static_cast<std::uint32_t>(_mm256_extract_epi32(packed, 0));
+      out[j + 1] = static_cast<std::uint32_t>(_mm256_extract_epi32(packed, 4));
+    }
+    return j;
+  }
+#endif
+
+  std::vector<Lanes> lanes_;
+#endif
+
+  Mode mode_ = Mode::Scalar;
+  std::int32_t width_ = 0, taps_ = 0;
+  std::vector<std::int32_t> start_;
+  std::vector<std::int32_t> index_;
+  std::vector<std::uint16_t> weight_;
+};
+
+// Enlarging rows: each source row is filtered along the row once, kept in
+// a small ring, and the rows are then weighed together; otherwise (the
+// bulk of the work when shrinking) columns first, then along the row.
+// Each pass rounds to 8 bits a channel.
 void SmoothResample(const SurfaceView& source, const Axis& x, const Axis& y, RowSink& sink) {
   const std::int32_t width = x.size();
   const std::size_t last = static_cast<std::size_t>(width - 1);
   const std::int32_t xmin = std::min(x.start[0], x.start[last]);
   const std::int32_t xmax = std::max(x.start[0] + x.count[0], x.start[last] + x.count[last]);
   const auto span = static_cast<std::size_t>(xmax - xmin);
-  thread_local std::vector<std::uint64_t> sum;
+  const std::size_t lastRow = static_cast<std::size_t>(y.size() - 1);
+  const std::int32_t sourceRows = std::max(y.start[0] + y.count[0], y.start[lastRow] + y.count[lastRow]) -
+                                  std::min(y.start[0], y.start[lastRow]);
+  const std::int32_t maxTaps = *std::max_element(y.count.begin(), y.count.end());
+
   thread_local std::vector<std::uint32_t> mid, out;
-  sum.resize(span);
-  mid.resize(span);
+  thread_local std::vector<const std::uint32_t*> rows;
+  thread_local RowWeigher weigher;
+  if (!x.identity) weigher.Prepare(x, xmin);
+  const bool padded = !x.identity && weigher.NeedsPadding();
+  mid.resize(span + RowWeigher::kPadding);
   out.resize(static_cast<std::size_t>(width));
+  rows.resize(static_cast<std::size_t>(maxTaps));
+
+  // The source pixels of row `row` from xmin, safe to read past the span.
+  auto sourceLine = [&](std::int32_t row) -> const std::uint32_t* {
+    const std::uint32_t* line = source.row(row) + xmin;
+    if (!padded) return line;
+    std::copy(line, line + span, mid.begin());
+    return mid.data();
+  };
+
+  if (y.size() > sourceRows && !x.identity) {
+    thread_local std::vector<std::uint32_t> ring;
+    thread_local std::vector<std::int32_t> tags;
+    const auto slots = static_cast<std::size_t>(maxTaps + 1);
+    ring.resize(slots * static_cast<std::size_t>(width));
+    tags.assign(slots, INT32_MIN);
+    for (std::int32_t r = 0; r < y.size(); ++r) {
+      const auto ri = static_cast<std::size_t>(r);
+      for (std::int32_t t = 0; t < y.count[ri]; ++t) {
+        const std::int32_t row = y.start[ri] + t;
+        const auto slot = static_cast<std::size_t>(row) % slots;
+        std::uint32_t* filtered = ring.data() + slot * static_cast<std::size_t>(width);
+        if (tags[slot] != row) {
+          weigher.Run(sourceLine(row), filtered);
+          tags[slot] = row;
+        }
+        rows[static_cast<std::size_t>(t)] = filtered;
+      }
+      if (y.count[ri] == 1) {
+        sink.Row(r, rows[0]);
+      } else if (std::uint32_t* direct = sink.Direct(r)) {
+        WeighRows(rows.data(), y.weight.data() + y.weightAt[ri], y.count[ri], direct, static_cast<std::size_t>(width));
+      } else {
+        WeighRows(rows.data(), y.weight.data() + y.weightAt[ri], y.count[ri], out.data(),
+                  static_cast<std::size_t>(width));
+        sink.Row(r, out.data());
+      }
+    }
+    return;
+  }
+
   for (std::int32_t r = 0; r < y.size(); ++r) {
     const auto ri = static_cast<std::size_t>(r);
     const std::int32_t taps = y.count[ri];
-    const std::uint16_t* weights = y.weight.data() + y.weightAt[ri];
     const std::uint32_t* line;
     if (taps == 1) {
-      line = source.row(y.start[ri]) + xmin;
+      line = x.identity ? source.row(y.start[ri]) + xmin : sourceLine(y.start[ri]);
     } else {
-      // Vertical pass over the columns the row needs.
-      const std::uint32_t* p = source.row(y.start[ri]) + xmin;
-      std::uint64_t w = weights[0];
-      for (std::size_t c = 0; c < span; ++c) sum[c] = w * Spread(p[c]);
-      for (std::int32_t t = 1; t < taps; ++t) {
-        p += source.stride;
-        w = weights[t];
-        for (std::size_t c = 0; c < span; ++c) sum[c] += w * Spread(p[c]);
-      }
-      for (std::size_t c = 0; c < span; ++c) mid[c] = Gather(sum[c]);
+      for (std::int32_t t = 0; t < taps; ++t) rows[static_cast<std::size_t>(t)] = source.row(y.start[ri] + t) + xmin;
+      WeighRows(rows.data(), y.weight.data() + y.weightAt[ri], taps, mid.data(), span);
       line = mid.data();
     }
     if (x.identity) {
       sink.Row(r, line + (x.start[0] - xmin));
       continue;
     }
-    // Horizontal pass.
-    for (std::int32_t j = 0; j < width; ++j) {
-      const auto ji = static_cast<std::size_t>(j);
-      const std::uint32_t* p = line + (x.start[ji] - xmin);
-      const std::uint16_t* wx = x.weight.data() + x.weightAt[ji];
-      std::uint64_t s = 0;
-      for (std::int32_t t = 0; t < x.count[ji]; ++t) s += std::uint64_t{wx[t]} * Spread(p[t]);
-      out[ji] = Gather(s);
+    if (std::uint32_t* direct = sink.Direct(r)) {
+      weigher.Run(line, direct);
+    } else {
+      weigher.Run(line, out.data());
+      sink.Row(r, out.data());
     }
-    sink.Row(r, out.data());
   }
 }
 
@@ -216,7 +567,7 @@ void BuildAxis(Axis& axis, Filter filter, std::int32_t destSize, std::int64_t so
     if (axis.start.empty()) axis.begin = i;
     axis.end = i + 1;
     const auto start = static_cast<std::int32_t>(taps.front().index);
-    const auto count = static_cast<std::int32_t>(taps.size());
+    const auto count = static_cast<std::int32_t>(filter == Filter::Smooth ? taps.size() : taps.front().weight);
     if (count != 1 || (!axis.start.empty() && start != axis.start.back() + 1)) identity = false;
     axis.start.push_back(start);
     axis.count.push_back(count);

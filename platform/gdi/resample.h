@@ -59,6 +59,9 @@ void BuildAxis(Axis& axis, Filter filter, std::int32_t destSize, std::int64_t so
 class RowSink {
  public:
   virtual void Row(std::int32_t row, const std::uint32_t* pixels) = 0;
+  // Where a plain copy's row can be written straight away instead of
+  // going through Row; null when the sink combines pixels.
+  virtual std::uint32_t* Direct(std::int32_t /*row*/) { return nullptr; }
 
  protected:
   ~RowSink() = default;

@@ -26,7 +26,7 @@ void Reshape(gdi::Bitmap& bitmap, SIZE size) {
   const std::int32_t w = std::clamp(size.cx, 0, gdi::kMaxBitmapSide);
   const std::int32_t h = std::clamp(size.cy, 0, gdi::kMaxBitmapSide);
   if (static_cast<std::int64_t>(w) * h > gdi::kMaxBitmapPixels) return;  // keeps the old pixels
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), kFreshPixel);
+  gdi::PixelBuffer pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), kFreshPixel);
   const std::int32_t keepW = std::min(w, bitmap.width), keepH = std::min(h, bitmap.height);
   for (std::int32_t y = 0; y < keepH; ++y) {
     std::copy_n(bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(y) * bitmap.width, keepW,

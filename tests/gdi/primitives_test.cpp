@@ -136,6 +136,33 @@ TEST(Primitives, EllipseAndArc) {
   }
 }
 
+// Coordinates far outside the surface draw what shows, without walking
+// every pixel of the shape.
+TEST(Primitives, HugeShapesDrawWhatShows) {
+  constexpr std::int32_t kFar = 2'000'000'000, kRadius = 1'000'000'000;
+  MemDC m(20, 20);
+  MoveToEx(m.dc, -kFar, 10, nullptr);
+  ASSERT_TRUE(LineTo(m.dc, kFar, 10));
+  EXPECT_EQ(m.Picture(BasicLegend)[10], std::string(20, '#'));
+  MoveToEx(m.dc, -kFar, -kFar, nullptr);
+  LineTo(m.dc, kFar, kFar);  // the diagonal through the surface
+  EXPECT_EQ(m.At(3, 3), RGB(0, 0, 0));
+  EXPECT_EQ(m.At(17, 17), RGB(0, 0, 0));
+
+  Selected brush(m.dc, CreateSolidBrush(RGB(255, 0, 0)));
+  m.Fill(RGB(255, 255, 255));
+  ASSERT_TRUE(Ellipse(m.dc, -kFar, -kFar, kFar, kFar));
+  EXPECT_EQ(m.Picture(BasicLegend), Rows(20, std::string(20, 'r')));
+  ASSERT_TRUE(Rectangle(m.dc, -kFar, -kFar, kFar, 5));
+  EXPECT_EQ(m.Picture(BasicLegend)[4], std::string(20, '#'));  // its bottom edge
+
+  // A circle whose top just grazes the surface.
+  m.Fill(RGB(255, 255, 255));
+  ASSERT_TRUE(Arc(m.dc, 10 - kRadius, 10, 11 + kRadius, 11 + 2 * kRadius, 0, 0, 0, 0));
+  EXPECT_EQ(m.Picture(BasicLegend)[10], std::string(20, '#'));
+  EXPECT_EQ(m.Picture(BasicLegend)[9], std::string(20, '.'));
+}
+
 TEST(Primitives, PixelsFillRectAndIntersect) {
   MemDC m(3, 2);
   EXPECT_EQ(SetPixel(m.dc, 2, 1, RGB(1, 2, 3)), RGB(1, 2, 3));

@@ -130,6 +130,14 @@ TEST(RasterStretch, MonochromeAndColourConvert) {
   MemDC mask(3, 1, RGB(0, 0, 0), true);
   BitBlt(mask.dc, 0, 0, 3, 1, picture.dc, 0, 0, SRCCOPY);
   EXPECT_EQ(mask.Picture(BasicLegend)[0], ".##");
+  // Averaging onto monochrome still gives black or white only.
+  MemDC checks(4, 1);
+  checks.Paint({"#.#."}, BasicColor);
+  MemDC halftoned(2, 1, RGB(0, 0, 0), true);
+  SetStretchBltMode(halftoned.dc, HALFTONE);
+  SetBkColor(checks.dc, RGB(255, 255, 255));
+  StretchBlt(halftoned.dc, 0, 0, 2, 1, checks.dc, 0, 0, 4, 1, SRCCOPY);
+  for (const COLORREF c : {halftoned.At(0, 0), halftoned.At(1, 0)}) EXPECT_TRUE(c == 0 || c == 0xFFFFFF) << c;
   // Drawing colours on monochrome gives black or white only.
   EXPECT_EQ(SetPixel(mask.dc, 0, 0, RGB(200, 200, 200)), RGB(255, 255, 255));
   EXPECT_EQ(SetPixel(mask.dc, 0, 0, RGB(40, 40, 40)), RGB(0, 0, 0));
@@ -158,6 +166,19 @@ TEST(RasterStretch, SourceOutsideItsBitmapLeavesTheDestination) {
     MemDC dest(3, 3);
     ASSERT_TRUE(StretchBlt(dest.dc, -1, 2, 4, 4, src.dc, 0, 0, 3, 3, SRCCOPY));
     EXPECT_EQ(dest.Picture(BasicLegend), (Rows{"...", "...", "rrr"}));
+  }
+}
+
+TEST(RasterStretch, HugeRectanglesCostWhatShows) {
+  MemDC src(2, 2);
+  src.Paint({"rg", "b#"}, BasicColor);
+  for (const int mode : {BLACKONWHITE, HALFTONE}) {
+    MemDC dest(4, 4);
+    SetStretchBltMode(dest.dc, mode);
+    ASSERT_TRUE(StretchBlt(dest.dc, 0, 0, INT32_MAX, INT32_MAX, src.dc, 0, 0, 2, 2, SRCCOPY));
+    EXPECT_EQ(dest.Picture(BasicLegend), (Rows{"rrrr", "rrrr", "rrrr", "rrrr"})) << mode;
+    ASSERT_TRUE(StretchBlt(dest.dc, 0, 0, 4, 4, src.dc, INT32_MIN / 2, 0, INT32_MAX, 2, SRCCOPY));
+    EXPECT_FALSE(StretchBlt(dest.dc, 0, 0, INT32_MIN, 4, src.dc, 0, 0, 2, 2, SRCCOPY));
   }
 }
 

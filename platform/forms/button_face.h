@@ -1,0 +1,24 @@
+#pragma once
+// The three-dimensional look shared by the graphical buttons and the scroll
+// bars: a face in the button colour with a two-pixel edge, raised (light
+// above and to the left, dark below and to the right) or sunken (the
+// reverse), as the system draws its edges.
+#include "platform/gdi/types.h"
+
+namespace forms::detail {
+
+constexpr gdi::COLORREF kButtonFace = 0xC0C0C0;
+constexpr gdi::COLORREF kButtonHighlight = 0xFFFFFF;
+constexpr gdi::COLORREF kButtonLight = 0xC0C0C0;
+constexpr gdi::COLORREF kButtonShadow = 0x808080;
+constexpr gdi::COLORREF kButtonDarkShadow = 0x000000;
+
+void FillSolid(gdi::HDC dc, const gdi::RECT& rect, gdi::COLORREF color);
+// The edge alone, inside the rectangle.
+void DrawEdge3D(gdi::HDC dc, const gdi::RECT& rect, bool sunken);
+// The face filled, then its edge.
+void DrawButtonFace(gdi::HDC dc, const gdi::RECT& rect, bool sunken);
+// The rectangle inside the edge.
+gdi::RECT InsideEdge(const gdi::RECT& rect);
+
+}  // namespace forms::detail

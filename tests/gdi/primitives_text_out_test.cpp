@@ -1,0 +1,106 @@
+// TextOutA and GetTextExtentPoint32A on device contexts: the DC's font,
+// colours, background mode, origin and clip.
+#include <gtest/gtest.h>
+
+#include "gdi_fixture.h"
+#include "platform/gdi/target_dc.h"
+
+namespace gdi {
+namespace {
+
+using testing::MemDC;
+
+constexpr COLORREF kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255);
+
+HFONT DraftFont(std::int32_t height) {
+  LOGFONT description;
+  description.lfHeight = height;
+  description.lfQuality = DRAFT_QUALITY;
+  return CreateFontIndirect(description);
+}
+
+struct Box {
+  std::int32_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+  int count = 0;
+};
+Box Find(const MemDC& m, COLORREF colour) {
+  Box box;
+  for (std::int32_t y = 0; y < m.height; ++y) {
+    for (std::int32_t x = 0; x < m.width; ++x) {
+      if (m.At(x, y) != colour) continue;
+      box.left = std::min(box.left, x);
+      box.top = std::min(box.top, y);
+      box.right = std::max(box.right, x + 1);
+      box.bottom = std::max(box.bottom, y + 1);
+      ++box.count;
+    }
+  }
+  return box;
+}
+
+TEST(TextOut, OpaqueFillsTheCellBoxAndTransparentDoesNot) {
+  MemDC m(80, 40);
+  const HFONT font = DraftFont(16);
+  const HGDIOBJ previous = SelectObject(m.dc, font);
+  SIZE extent;
+  ASSERT_TRUE(GetTextExtentPoint32A(m.dc, "12", 2, &extent));
+  EXPECT_GT(extent.cx, 0);
+  EXPECT_EQ(extent.cy, 16);  // a positive height is the cell height
+
+  SetTextColor(m.dc, kRed);
+  SetBkColor(m.dc, kBlue);
+  SetBkMode(m.dc, OPAQUE);
+  ASSERT_TRUE(TextOutA(m.dc, 5, 7, "12", 2));
+  const Box ink = Find(m, kRed), back = Find(m, kBlue);
+  EXPECT_GT(ink.count, 10);
+  EXPECT_EQ(back.left, 5);
+  EXPECT_EQ(back.top, 7);
+  EXPECT_EQ(back.bottom, 7 + 16);
+  EXPECT_LE(back.right, 5 + extent.cx);
+  EXPECT_GE(ink.left, 5);
+  EXPECT_LE(ink.right, 5 + extent.cx);
+
+  m.Fill(kWhite);
+  SetBkMode(m.dc, TRANSPARENT);
+  ASSERT_TRUE(TextOutA(m.dc, 5, 7, "12", 2));
+  EXPECT_EQ(Find(m, kBlue).count, 0);
+  EXPECT_EQ(Find(m, kRed).count, ink.count);
+  EXPECT_TRUE(TextOutA(m.dc, 0, 0, "", 0));
+  SelectObject(m.dc, previous);
+  DeleteObject(font);
+  const HDC gone = CreateCompatibleDC(0);
+  DeleteDC(gone);
+  EXPECT_FALSE(TextOutA(gone, 0, 0, "1", 1));
+}
+
+TEST(TextOut, HonoursTheTargetOriginAndClip) {
+  MemDC screen(100, 40);
+  MemDC reference(100, 40);
+  const HFONT font = DraftFont(20);
+  SelectObject(reference.dc, font);
+  SetTextColor(reference.dc, kRed);
+  SetBkMode(reference.dc, TRANSPARENT);
+  TextOutA(reference.dc, 30, 10, "88", 2);
+  const Box whole = Find(reference, kRed);
+  ASSERT_GT(whole.count, 0);
+
+  // The same text through a window placed at (20, 5) whose visible part
+  // stops halfway through the text.
+  const std::int32_t cut = (whole.left + whole.right) / 2;
+  const HDC window = CreateTargetDC(screen.bitmap, POINT{20, 5}, RECT{20, 5, cut, 40});
+  SelectObject(window, font);
+  SetTextColor(window, kRed);
+  SetBkMode(window, TRANSPARENT);
+  ASSERT_TRUE(TextOutA(window, 10, 5, "88", 2));
+  const Box clipped = Find(screen, kRed);
+  EXPECT_EQ(clipped.left, whole.left);
+  EXPECT_EQ(clipped.top, whole.top);
+  EXPECT_LE(clipped.right, cut);
+  for (std::int32_t y = 0; y < 40; ++y)
+    for (std::int32_t x = 0; x < cut; ++x) ASSERT_EQ(screen.At(x, y), reference.At(x, y)) << x << "," << y;
+  DeleteDC(window);
+  DeleteObject(font);
+}
+
+}  // namespace
+}  // namespace gdi
