@@ -44,3 +44,30 @@ void DrawButtonFace(gdi::HDC dc, const gdi::RECT& rect, bool sunken) {
 gdi::RECT InsideEdge(const gdi::RECT& rect) { return Inset(rect, 2); }
 
 }  // namespace forms::detail
+
+#include "platform/forms/picture.h"
+
+namespace forms::detail {
+
+void DrawGraphicalButton(gdi::HDC dc, const gdi::RECT& rect, const ole::StdPicture* picture,
+                         const std::string& captionAnsi, bool sunken) {
+  FillSolid(dc, rect, kButtonFace);
+  const std::int32_t shift = sunken ? 1 : 0;
+  const std::int32_t width = rect.right - rect.left, height = rect.bottom - rect.top;
+  if (picture != nullptr && picture->Handle() != 0) {
+    const gdi::SIZE size = PicturePixels(*picture);
+    DrawPicture(dc, *picture, rect.left + (width - size.cx) / 2 + shift, rect.top + (height - size.cy) / 2 + shift);
+  }
+  if (!captionAnsi.empty()) {
+    const auto length = static_cast<std::int32_t>(captionAnsi.size());
+    gdi::SIZE extent;
+    gdi::GetTextExtentPoint32A(dc, captionAnsi.c_str(), length, &extent);
+    gdi::SetBkMode(dc, gdi::TRANSPARENT);
+    gdi::SetTextColor(dc, 0x000000);
+    gdi::TextOutA(dc, rect.left + (width - extent.cx) / 2 + shift, rect.bottom - 3 - extent.cy + shift,
+                  captionAnsi.c_str(), length);
+  }
+  DrawEdge3D(dc, rect, sunken);
+}
+
+}  // namespace forms::detail

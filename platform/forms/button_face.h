@@ -3,6 +3,8 @@
 // bars: a face in the button colour with a two-pixel edge, raised (light
 // above and to the left, dark below and to the right) or sunken (the
 // reverse), as the system draws its edges.
+#include <string>
+
 #include "platform/gdi/types.h"
 
 namespace forms::detail {
@@ -20,5 +22,19 @@ void DrawEdge3D(gdi::HDC dc, const gdi::RECT& rect, bool sunken);
 void DrawButtonFace(gdi::HDC dc, const gdi::RECT& rect, bool sunken);
 // The rectangle inside the edge.
 gdi::RECT InsideEdge(const gdi::RECT& rect);
+
+}  // namespace forms::detail
+
+namespace ole {
+class StdPicture;
+}
+
+namespace forms::detail {
+
+// A graphical button: the face, the picture centred (its middle shows when
+// it is larger than the button), the caption centred along the bottom, and
+// the edge; pressed, it is sunken and its content one pixel down and right.
+void DrawGraphicalButton(gdi::HDC dc, const gdi::RECT& rect, const ole::StdPicture* picture,
+                         const std::string& captionAnsi, bool sunken);
 
 }  // namespace forms::detail

@@ -12,6 +12,7 @@ namespace forms {
 namespace {
 
 thread_local std::unordered_map<std::uintptr_t, Timer*> running;
+thread_local std::uintptr_t lastId = 0x7000;
 
 }  // namespace
 
@@ -36,15 +37,20 @@ void Timer::Arm() {
     Disarm();
     return;
   }
-  id_ = user::SetTimer(0, id_, static_cast<user::UINT>(interval_), &Timer::Tick);
-  if (id_) running[id_] = this;
+  // A timer of the container's window, so that it goes with the window.
+  const user::HWND window = container()->ContainerWindow();
+  if (window != window_) Disarm();
+  if (!id_) id_ = ++lastId;
+  window_ = window;
+  if (user::SetTimer(window_, id_, static_cast<user::UINT>(interval_), &Timer::Tick)) running[id_] = this;
 }
 
 void Timer::Disarm() {
   if (!id_) return;
-  user::KillTimer(0, id_);
+  user::KillTimer(window_, id_);
   running.erase(id_);
   id_ = 0;
+  window_ = 0;
 }
 
 void Timer::Tick(user::HWND, user::UINT, std::uintptr_t id, user::DWORD) {
@@ -56,7 +62,7 @@ void Timer::Tick(user::HWND, user::UINT, std::uintptr_t id, user::DWORD) {
     timer->Disarm();
     return;
   }
-  if (timer->OnTimer) user::Guarded(timer->container()->ContainerWindow(), [&] { timer->OnTimer(); });
+  if (timer->OnTimer) user::Guarded(timer->window_, [&] { timer->OnTimer(); });
 }
 
 }  // namespace forms

@@ -36,6 +36,7 @@ class Timer : public Control {
   std::int32_t interval_ = 0;
   bool enabled_ = true;
   std::uintptr_t id_ = 0;
+  user::HWND window_ = 0;
 };
 
 }  // namespace forms
