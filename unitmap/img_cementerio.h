@@ -100,7 +100,9 @@ class ImgCementerio : public forms::UserControl {
   void DescargarImagenes();
 
   // Persisted properties and drawing pass-throughs (Refresh and Cls are
-  // bound in the interface table to the painting and to the plan surface).
+  // bound in the interface table to the painting and to the plan surface;
+  // the getters of Escala, bMapeado, bCrearUnidad and bAcumular read the
+  // fields, those of the control's scale read its own surface).
   std::int16_t PasoCortoV() const;
   void SetPasoCortoV(std::int16_t value);
   std::int16_t PasoCortoH() const;
@@ -116,6 +118,7 @@ class ImgCementerio : public forms::UserControl {
   void SetEscala(double value);
   void SetbCrearUnidad(ole::Bool value);
   void SetbMapeado(ole::Bool value);
+  std::int32_t hdc();
   void EscribirPixel(float x, float y, std::int32_t Color);
   std::int32_t LeerPixel(float x, float y);
   void PonerTexto(float x, float y, const ole::String& Cadena);
@@ -154,8 +157,17 @@ class ImgCementerio : public forms::UserControl {
   forms::CommonDialog CDCarga;
   forms::ImageList ListCursores;
 
+  // Start: the children with their design settings, their handlers, then
+  // the instance's and the thread's start values.
   void CrearControles();
+  void AsignarEventos();
   void UserControl_Initialize();
+
+  // Layout: the nine buttons of the bottom row, left to right.
+  std::array<forms::Control*, 9> BotonesFila();
+
+  static const ole::Interface& Dispatch();
+  static const ole::EventInterface& Events();
 
   // Pictures.
   std::int32_t ObtenerImagenRotada(std::int16_t nImagen, std::int16_t nAngulo, std::int16_t nAncho,

@@ -1,0 +1,161 @@
+#pragma once
+// Shared helpers of the unit map tests: a fresh temporary folder, BMP files
+// written by the test, a unit map created through the class registry and
+// sited on a headless host form in run mode, calls by member name as a
+// host makes them, the events the host receives, and pixels of the tiles
+// and of the screen. Every test starts on a fresh thread state: windows,
+// timers, input, clock and the library's shared tables.
+//
+//   TEST_F(UnitMapTest, Something) {
+//     Bmp(carpeta.Ruta("plano.bmp"), 40, 30, 0xFF0000);
+//     EXPECT_EQ(ErrorDe("GetIndice", {u"X"}), 0);
+//     ole::Variant r = Llamar("Mapea");
+//     EXPECT_EQ(PixelTrozo(3, 4), 0x0000FF);  // a COLORREF: blue in the high byte
+//   }
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/forms/forms.h"
+#include "platform/gdi/codec/image.h"
+#include "platform/gdi/types.h"
+#include "platform/ole/invoke.h"
+#include "unitmap/img_cementerio.h"
+
+namespace unitmap_test {
+
+// A fresh folder, removed with everything in it when the test ends.
+class CarpetaTemporal {
+ public:
+  CarpetaTemporal();
+  ~CarpetaTemporal();
+  CarpetaTemporal(const CarpetaTemporal&) = delete;
+  CarpetaTemporal& operator=(const CarpetaTemporal&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  // A file or folder name inside it, as a string a control takes.
+  std::string Ruta(std::string_view name) const { return (path_ / name).string(); }
+  ole::String RutaOle(std::string_view name) const { return ole::FromUtf8(Ruta(name)); }
+  // The folder itself, ending in a separator, as the controls join paths.
+  ole::String Carpeta() const { return ole::FromUtf8(path_.string() + "/"); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Pictures for BMP files: colours are 0x00RRGGBB.
+gdi::codec::Image Imagen(std::int32_t width, std::int32_t height, const std::function<std::uint32_t(int x, int y)>& colour);
+gdi::codec::Image Imagen(std::int32_t width, std::int32_t height, std::uint32_t rgb);
+// Writes a 24-bit BMP file; a failure fails the test.
+void Bmp(const std::filesystem::path& file, const gdi::codec::Image& image);
+inline void Bmp(const std::filesystem::path& file, std::int32_t width, std::int32_t height, std::uint32_t rgb) {
+  Bmp(file, Imagen(width, height, rgb));
+}
+// A 0x00RRGGBB colour as the COLORREF GetPixel answers (0x00BBGGRR).
+constexpr gdi::COLORREF Ref(std::uint32_t rgb) {
+  return ((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu);
+}
+
+// The run-time error number a step fails with, 0 when it succeeds.
+template <class F>
+int ErrorOf(F&& step) {
+  try {
+    step();
+  } catch (const ole::RuntimeError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+// One event as the host received it.
+struct Evento {
+  std::string nombre;
+  std::vector<ole::Variant> args;
+};
+
+// Returns the thread to a fresh run: the windowing layer, the headless
+// screen (1024 x 768) and clock, and the library's shared tables, whose
+// device contexts are released.
+void ReiniciarHilo();
+
+class UnitMapTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A new unit map from the class registry, sited on the form at (left,
+  // top) with size width x height pixels; connected to the event record.
+  // The fixture keeps it until the test ends.
+  std::shared_ptr<marvessa::ImgCementerio> NuevoMapa(bool modoEjecucion = true, std::int32_t width = 371,
+                                                     std::int32_t height = 224, std::int32_t left = 0,
+                                                     std::int32_t top = 0);
+  // The extender by which the host holds `mapa`.
+  ole::ObjectPtr Extensor() const { return extensor; }
+  // New size of `mapa` in pixels; the control lays itself out.
+  void Redimensionar(std::int32_t width, std::int32_t height);
+  // Ends a map as its host does (Terminate).
+  void Quitar(marvessa::ImgCementerio& m) { forms::RemoveControl(m); }
+
+  // Calls on `mapa` through its extender, as a host does.
+  ole::Variant Llamar(std::string_view member, ole::Args args = {});
+  ole::Variant Leer(std::string_view property) { return ole::GetProperty(extensor, property); }
+  void Escribir(std::string_view property, ole::Arg value) { ole::PutProperty(extensor, property, std::move(value)); }
+  // The error number of a call by name, 0 when it succeeds.
+  int ErrorDe(std::string_view member, ole::Args args = {}) {
+    return ErrorOf([&] { Llamar(member, std::move(args)); });
+  }
+
+  // A child of `mapa` by name (those of the plan surface too).
+  forms::Control& Hijo(std::string_view name, std::int16_t index = -1) const;
+
+  // Pixels: of tile (0, 0) through GetImagen, of any tile, of the screen.
+  gdi::COLORREF PixelTrozo(std::int32_t x, std::int32_t y);
+  static gdi::COLORREF PixelTrozo(std::int32_t i, std::int32_t j, std::int32_t x, std::int32_t y);
+  static gdi::COLORREF PixelPantalla(std::int32_t x, std::int32_t y);
+
+  // The events received, in order, and their names alone.
+  std::vector<std::string> NombresEventos() const;
+  // Runs inside the host's handler after recording, so a test can write a
+  // by-reference argument back.
+  std::function<void(const ole::EventDecl&, std::span<ole::Variant>)> alRecibir;
+
+  CarpetaTemporal carpeta;
+  std::shared_ptr<forms::Form> form;
+  std::shared_ptr<marvessa::ImgCementerio> mapa;
+  ole::ObjectPtr extensor;
+  std::vector<Evento> eventos;
+  // Run-time errors the platform's guard contained (should stay empty).
+  std::vector<std::int32_t> contenidos;
+
+ private:
+  std::vector<std::shared_ptr<marvessa::ImgCementerio>> mapas_;
+};
+
+}  // namespace unitmap_test
+
+namespace marvessa {
+
+// Reaches the control's insides for the tests. Add accessors at its end.
+class ImgCementerioTest {
+ public:
+  // Raises an event as the control does, by-reference arguments coming back.
+  template <class... A>
+  static void Raise(ImgCementerio& c, std::string_view name, A&&... args) {
+    c.RaiseEvent(name, std::forward<A>(args)...);
+  }
+  static forms::PictureBox& ImgPatio(ImgCementerio& c) { return c.ImgPatio; }
+  static double Escala(const ImgCementerio& c) { return c.Escala; }
+  static ole::Bool bCrearUnidad(const ImgCementerio& c) { return c.bCrearUnidad; }
+  static ole::Bool bMapeado(const ImgCementerio& c) { return c.bMapeado; }
+  static std::int32_t nUnidadBajoRaton(const ImgCementerio& c) { return c.nUnidadBajoRaton; }
+};
+
+}  // namespace marvessa
