@@ -1,0 +1,59 @@
+#pragma once
+// Helpers of the unit list, state, scale and painting tests: tiles put
+// straight into the shared table, the nine list strings built from rows of
+// fields, and the view state set and read.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/gdi.h"
+#include "tests/unitmap/fixture.h"
+
+namespace unitmap_test {
+
+// One unit of a list, each field as the text the host puts in its string.
+struct FilaUnidad {
+  std::u16string codigo, texto, x, y, angulo, ancho, alto, imagen, estado;
+};
+
+// The nine strings of a list, in the order MapeaExistencia takes them.
+using Lista = std::array<ole::String, 9>;
+
+// Each field padded on the right to its width (the code is taken as given).
+Lista ListaDe(const std::vector<FilaUnidad>& filas);
+
+// A list of `n` units with codes U001... (width 4), each at (x0 + 30 i, y0),
+// 10 x 10, type 1, angle 0, state `estado`.
+Lista ListaSimple(std::int32_t n, std::int32_t x0 = 5, std::int32_t y0 = 5, char16_t estado = u'1');
+
+class UnidadesTest : public UnitMapTest {
+ protected:
+  // MapeaExistencia by name with the nine strings.
+  ole::Variant Mapear(const Lista& l);
+  int ErrorAlMapear(const Lista& l) {
+    return ErrorOf([&] { Mapear(l); });
+  }
+
+  // Tiles straight into the shared table: anchos are the column widths,
+  // altos the row heights; tile (i, j) is anchos[j] x altos[i], filled with
+  // `rgb`, placed as the picture loading places them. The plan size
+  // follows.
+  static void Trozos(const std::vector<std::int16_t>& anchos, const std::vector<std::int16_t>& altos,
+                     std::uint32_t rgb = 0xFFFFFF);
+  // One tile holding `imagen` as the whole plan.
+  static void Plano(const gdi::codec::Image& imagen);
+
+  // The control's insides.
+  const marvessa::DatosUnidad& Unidad(std::int32_t i) const;
+  std::int32_t NumeroUnidades() const;
+  void PonerEscala(double e);
+  forms::ScrollBar& ScrollHor() const { return dynamic_cast<forms::ScrollBar&>(Hijo("ScrollHor")); }
+  forms::ScrollBar& ScrollVer() const { return dynamic_cast<forms::ScrollBar&>(Hijo("ScrollVer")); }
+  // A pixel of the plan surface's device context.
+  gdi::COLORREF PixelPatio(std::int32_t x, std::int32_t y) const;
+  // Fills the plan surface with a colour, to see what a paint covers.
+  void PintarPatio(std::uint32_t rgb) const;
+};
+
+}  // namespace unitmap_test
