@@ -48,6 +48,25 @@ Lista ListaSimple(std::int32_t n, std::int32_t x0, std::int32_t y0, char16_t est
   return ListaDe(filas);
 }
 
+const ole::Interface& NavegadorFalso::dispatchInterface() const {
+  static const ole::Interface face = ole::InterfaceBuilder<NavegadorFalso>("_Falso", ole::Guid{})
+                                         .method("Refresh", 1, &NavegadorFalso::Refresh)
+                                         .method("Cls", 2, &NavegadorFalso::Cls)
+                                         .build();
+  return face;
+}
+
+std::shared_ptr<NavegadorFalso> UnidadesTest::Navegador() {
+  auto navegador = std::make_shared<NavegadorFalso>();
+  marvessa::ImgCementerioTest::PonerZoom(*mapa, navegador);
+  auto& m = marvessa::Modulo();
+  m.hDCZoomImg = gdi::CreateCompatibleDC(0);
+  gdi::SelectObject(m.hDCZoomImg, gdi::CreateBitmap(4, 4, 1, 32, nullptr));
+  m.nAnchoZoom = 4;
+  m.nAltoZoom = 4;
+  return navegador;
+}
+
 ole::Variant UnidadesTest::Mapear(const Lista& l) {
   ole::Args args;
   for (const ole::String& s : l) args.emplace_back(ole::Variant(s));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "platform/ole/interface_builder.h"
 #include "tests/unitmap/fixture.h"
 
 namespace unitmap_test {
@@ -26,6 +27,14 @@ Lista ListaDe(const std::vector<FilaUnidad>& filas);
 // A list of `n` units with codes U001... (width 4), each at (x0 + 30 i, y0),
 // 10 x 10, type 1, angle 0, state `estado`.
 Lista ListaSimple(std::int32_t n, std::int32_t x0 = 5, std::int32_t y0 = 5, char16_t estado = u'1');
+
+// A navigator that only records the calls the unit map makes on it.
+struct NavegadorFalso : ole::Object {
+  std::vector<std::string> llamadas;
+  void Refresh() { llamadas.push_back("Refresh"); }
+  void Cls() { llamadas.push_back("Cls"); }
+  const ole::Interface& dispatchInterface() const override;
+};
 
 class UnidadesTest : public UnitMapTest {
  protected:
@@ -54,6 +63,8 @@ class UnidadesTest : public UnitMapTest {
   gdi::COLORREF PixelPatio(std::int32_t x, std::int32_t y) const;
   // Fills the plan surface with a colour, to see what a paint covers.
   void PintarPatio(std::uint32_t rgb) const;
+  // A navigator picture loaded and `navegador` as the navigator object.
+  std::shared_ptr<NavegadorFalso> Navegador();
 };
 
 }  // namespace unitmap_test
