@@ -5,22 +5,6 @@
 
 namespace marvessa {
 
-// Plan and unit-type pictures.
-ole::Bool ImgCementerio::CargarImagen(const ole::String&, const ole::String&, const ole::String&, float, float, float,
-                                      float) {
-  return {};
-}
-void ImgCementerio::ImagenesAsociadas(ole::Bool, std::int16_t, std::int16_t, ole::Bool, std::int32_t,
-                                      const ole::String&, const ole::String&) {}
-std::int32_t ImgCementerio::GetImagen() { return 0; }
-ole::Bool ImgCementerio::CargarImagenOld(const ole::String&, const ole::String&, float, float, float, float) {
-  return {};
-}
-
-// Rotated sets and unit drawing.
-std::int32_t ImgCementerio::ObtenerImagenRotada(std::int16_t, std::int16_t, std::int16_t, std::int16_t) { return 0; }
-void ImgCementerio::PintarUnidad(std::int32_t, bool, bool) {}
-
 // Navigator frame step.
 void ImgCementerio::EnviarMarcoZoom(bool) {}
 

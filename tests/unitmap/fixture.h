@@ -156,8 +156,18 @@ class ImgCementerioTest {
   static ole::Bool bCrearUnidad(const ImgCementerio& c) { return c.bCrearUnidad; }
   static ole::Bool bMapeado(const ImgCementerio& c) { return c.bMapeado; }
   static std::int32_t nUnidadBajoRaton(const ImgCementerio& c) { return c.nUnidadBajoRaton; }
+  static forms::ImageList& ListCursores(ImgCementerio& c) { return c.ListCursores; }
+  // Pictures and unit drawing.
+  static forms::PictureBox& ImgLeyenda(ImgCementerio& c) { return c.ImgLeyenda; }
+  static Tabla<DatosUnidad>& aUnidades(ImgCementerio& c) { return c.aUnidades; }
+  static void PintarUnidad(ImgCementerio& c, std::int32_t nIndice, bool bImagen, bool bNumero) {
+    c.PintarUnidad(nIndice, bImagen, bNumero);
+  }
+  static std::int32_t ObtenerImagenRotada(ImgCementerio& c, std::int16_t nImagen, std::int16_t nAngulo,
+                                          std::int16_t nAncho, std::int16_t nAlto) {
+    return c.ObtenerImagenRotada(nImagen, nAngulo, nAncho, nAlto);
+  }
   // Unit list, states, scale and painting.
-  static const Tabla<DatosUnidad>& aUnidades(const ImgCementerio& c) { return c.aUnidades; }
   static bool bUnidadesCreadas(const ImgCementerio& c) { return c.bUnidadesCreadas; }
   static bool bColocando(const ImgCementerio& c) { return c.bColocando; }
   static void PonerMapeado(ImgCementerio& c, ole::Bool b) { c.bMapeado = b; }

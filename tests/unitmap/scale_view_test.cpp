@@ -18,6 +18,7 @@ class ScaleTest : public UnidadesTest {
  protected:
   void Vista(std::int16_t ancho, std::int16_t alto, float x0 = 0, float y0 = 0) {
     NuevoMapa(true, 400, 300);
+    TiposDeUnidad();
     ScrollVer().SetWidth(17);
     ScrollHor().SetHeight(17);
     Trozos({ancho}, {alto}, kPlano);

@@ -9,6 +9,7 @@ namespace unitmap_test {
 namespace {
 
 using marvessa::Modulo;
+using DatosTrozoRef = marvessa::DatosTrozo*;
 
 TEST_F(UnitMapTest, StartsWithItsDocumentedValues) {
   struct Caso {
@@ -50,6 +51,110 @@ TEST_F(UnitMapTest, StartsWithItsDocumentedValues) {
   EXPECT_EQ(m.nMaxEstado, -1);
   EXPECT_FALSE(m.bCtrlPulsada);
   EXPECT_EQ(marvessa::ImgCementerioTest::nUnidadBajoRaton(*mapa), -1);
+}
+
+// A memory device context holding a bitmap of its own, as a load leaves.
+struct Dc {
+  gdi::HDC dc;
+  gdi::HBITMAP bitmap;
+};
+Dc NuevoDc() {
+  const gdi::HDC dc = gdi::CreateCompatibleDC(0);
+  const gdi::HBITMAP bitmap = gdi::CreateCompatibleBitmap(dc, 4, 4);
+  gdi::SelectObject(dc, bitmap);
+  return {dc, bitmap};
+}
+bool Vivo(gdi::HGDIOBJ h) { return gdi::GetObjectType(h) != 0; }
+
+TEST_F(UnitMapTest, ASecondMapEmptiesThePictureTablesAndReleasesWhatTheyHeld) {
+  marvessa::BasUnidad& m = Modulo();
+  std::vector<Dc> cargados;
+  const auto carga = [&] {
+    cargados.push_back(NuevoDc());
+    return cargados.back().dc;
+  };
+  // As if the first map had loaded a plan of 2 x 2 tiles, two types in two
+  // states and a rotated set.
+  m.aTrozos.ReDim(1, 1);
+  for (DatosTrozoRef t : {&m.aTrozos(0, 0), &m.aTrozos(0, 1), &m.aTrozos(1, 0), &m.aTrozos(1, 1)}) t->hDC = carga();
+  m.nTrozosI = 1;
+  m.nTrozosJ = 1;
+  m.aDCEstado.ReDim(1, 1);
+  for (gdi::HDC& h : m.aDCEstado) h = carga();
+  for (marvessa::Tabla<gdi::HDC>* t : {&m.aDCMascara, &m.aDCFondo, &m.aDCMascaraInv}) {
+    t->ReDim(1);
+    for (gdi::HDC& h : *t) h = carga();
+  }
+  m.aInfoImagen.ReDim(1);
+  m.aInfoImagen(1).sCodigo = u"01";
+  m.nMaxImagen = 1;
+  m.nMaxEstado = 1;
+  m.aRotadas.ReDim(0);
+  m.aRotadas(0).nAnchoRotada = 9;
+  m.aRotadas(0).aEstados = {{carga(), carga()}, {carga(), carga()}};
+  m.aRotadas(0).hDCFondo = carga();
+  // What a start leaves alone.
+  m.nAnchoImagen = 640;
+  m.nAltoImagen = 480;
+  m.nOrigenX = 12.5f;
+  m.nOrigenY = 7;
+  m.sRutaTpUnidad = u"tipos";
+  const std::shared_ptr<marvessa::ImgCementerio> primero = mapa;
+
+  NuevoMapa();
+
+  EXPECT_EQ(m.nTrozosI, -1);
+  EXPECT_EQ(m.nTrozosJ, -1);
+  EXPECT_EQ(m.nMaxImagen, -1);
+  EXPECT_EQ(m.nMaxEstado, -1);
+  EXPECT_EQ(m.aTrozos.UBound1(), 0);
+  EXPECT_EQ(m.aTrozos.UBound2(), 0);
+  EXPECT_EQ(m.aTrozos(0, 0).hDC, 0u);
+  EXPECT_EQ(m.aDCEstado.UBound1(), 0);
+  EXPECT_EQ(m.aDCEstado.UBound2(), 0);
+  EXPECT_EQ(m.aDCEstado(0, 0), 0u);
+  for (const marvessa::Tabla<gdi::HDC>* t : {&m.aDCMascara, &m.aDCFondo, &m.aDCMascaraInv}) {
+    EXPECT_EQ(t->UBound(), 0);
+    EXPECT_EQ((*t)(0), 0u);
+  }
+  EXPECT_EQ(m.aInfoImagen.UBound(), 0);
+  EXPECT_TRUE(m.aInfoImagen(0).sCodigo.empty());
+  EXPECT_EQ(m.aRotadas.UBound(), 0);
+  EXPECT_EQ(m.aRotadas(0).nAnchoRotada, 0);
+  EXPECT_TRUE(m.aRotadas(0).aEstados.empty());
+  EXPECT_EQ(m.aRotadas(0).hDCFondo, 0u);
+  for (const Dc& d : cargados) {
+    EXPECT_FALSE(Vivo(d.dc)) << "device context " << d.dc << " left behind";
+    EXPECT_FALSE(Vivo(d.bitmap)) << "bitmap " << d.bitmap << " left behind";
+  }
+  EXPECT_EQ(m.nAnchoImagen, 640);
+  EXPECT_EQ(m.nAltoImagen, 480);
+  EXPECT_EQ(m.nOrigenX, 12.5f);
+  EXPECT_EQ(m.nOrigenY, 7);
+  EXPECT_EQ(m.sRutaTpUnidad, u"tipos");
+  // The first map sees the same emptied tables: no tile to hand out.
+  EXPECT_EQ(ole::CLng(ole::Invoke(primero, "GetImagen", ole::Kind::Method)), 0);
+}
+
+TEST_F(UnitMapTest, TheLastMapShownInRunModeIsTheRememberedOne) {
+  const ole::ObjectPtr primero = Extensor();
+  EXPECT_EQ(Modulo().oControl, primero);
+
+  NuevoMapa(/*modoEjecucion=*/false);
+  EXPECT_EQ(Modulo().oControl, primero) << "a map shown in design mode changes nothing";
+
+  NuevoMapa();
+  const ole::ObjectPtr segundo = Extensor();
+  EXPECT_EQ(Modulo().oControl, segundo);
+  // Calls by name on the remembered object reach the control's own members.
+  EXPECT_EQ(ole::GetProperty(Modulo().oControl, "PrecisionEscala"), ole::Variant(0.05));
+
+  // Ending a map keeps the remembered object, and with no balloon ever
+  // made, ending reports nothing.
+  Quitar(*mapa);
+  EXPECT_EQ(Modulo().oControl, segundo);
+  EXPECT_TRUE(contenidos.empty());
+  EXPECT_EQ(ErrorOf([&] { ole::Invoke(primero, "DescargarImagenes", ole::Kind::Method); }), 0);
 }
 
 }  // namespace

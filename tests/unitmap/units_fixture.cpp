@@ -67,6 +67,44 @@ std::shared_ptr<NavegadorFalso> UnidadesTest::Navegador() {
   return navegador;
 }
 
+namespace {
+
+gdi::HDC Dibujo(std::uint32_t rgb) {
+  const gdi::codec::Image imagen = Imagen(10, 10, rgb);
+  const gdi::HDC hDC = gdi::CreateCompatibleDC(0);
+  gdi::SelectObject(hDC, gdi::CreateBitmap(10, 10, 1, 32, imagen.pixels.data()));
+  return hDC;
+}
+
+}  // namespace
+
+void UnidadesTest::SetUp() {
+  UnitMapTest::SetUp();
+  TiposDeUnidad();
+}
+
+void UnidadesTest::TiposDeUnidad(std::int16_t nTipos, std::int16_t nEstados) {
+  auto& m = marvessa::Modulo();
+  m.aInfoImagen.ReDim(nTipos);
+  m.aDCEstado.ReDim(nTipos, nEstados);
+  m.aDCMascara.ReDim(nTipos);
+  m.aDCFondo.ReDim(nTipos);
+  m.aDCMascaraInv.ReDim(nTipos);
+  for (std::int16_t t = 0; t <= nTipos; ++t) {
+    marvessa::DatosImagen& info = m.aInfoImagen(t);
+    info.sCodigo = ole::FromUtf8((t < 10 ? "0" : "") + std::to_string(t));
+    info.nAncho = 10;
+    info.nAlto = 10;
+    info.nTamañoNum = 8;
+    for (std::int16_t e = 0; e <= nEstados; ++e) m.aDCEstado(t, e) = Dibujo(ColorEstado(e));
+    m.aDCMascara(t) = Dibujo(0xFFFFFF);
+    m.aDCFondo(t) = Dibujo(0xFFFF00);
+    m.aDCMascaraInv(t) = Dibujo(0x000000);
+  }
+  m.nMaxImagen = nTipos;
+  m.nMaxEstado = nEstados;
+}
+
 ole::Variant UnidadesTest::Mapear(const Lista& l) {
   ole::Args args;
   for (const ole::String& s : l) args.emplace_back(ole::Variant(s));

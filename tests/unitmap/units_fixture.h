@@ -36,8 +36,20 @@ struct NavegadorFalso : ole::Object {
   const ole::Interface& dispatchInterface() const override;
 };
 
+// The colour of the state pictures of every type: one per state.
+constexpr std::uint32_t ColorEstado(std::int32_t e) {
+  return static_cast<std::uint32_t>(0x1000 * (e + 1)) | 0x800000u;
+}
+
 class UnidadesTest : public UnitMapTest {
  protected:
+  // Starts with the unit-type pictures in place (TiposDeUnidad).
+  void SetUp() override;
+
+  // Types 0 to nTipos, states 0 to nEstados, straight into the shared
+  // tables: every picture 10 x 10, the state pictures filled with
+  // ColorEstado, the masks white, the selection backgrounds yellow.
+  static void TiposDeUnidad(std::int16_t nTipos = 3, std::int16_t nEstados = 9);
   // MapeaExistencia by name with the nine strings.
   ole::Variant Mapear(const Lista& l);
   int ErrorAlMapear(const Lista& l) {

@@ -1,0 +1,118 @@
+// Rotated picture sets: a type's pictures turned once per type, angle and
+// unit size onto square canvases, kept in the thread's cache aRotadas.
+#include <cmath>
+
+#include "platform/gdi/gdi.h"
+#include "platform/ole/arith.h"
+#include "platform/ole/convert.h"
+#include "unitmap/img_cementerio.h"
+#include "unitmap/rotated.h"
+
+namespace marvessa {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+double Radianes(double grados) { return grados * kPi / 180; }
+
+// A fresh copy of a canvas file of the type folder in a new memory device
+// context; a missing file leaves the device context's one-pixel default.
+gdi::HDC CargarLienzo(const ole::String& ruta) {
+  const gdi::HBITMAP hBmp =
+      gdi::LoadImageA(0, ole::ToAnsi(ruta).c_str(), gdi::IMAGE_BITMAP, 0, 0,
+                      gdi::LR_LOADFROMFILE | gdi::LR_CREATEDIBSECTION | gdi::LR_DEFAULTSIZE);
+  const gdi::HDC hDC = gdi::CreateCompatibleDC(0);
+  if (hBmp != 0) gdi::SelectObject(hDC, hBmp);
+  return hDC;
+}
+
+std::int32_t Redondo(double v) { return ole::CLng(v); }
+
+}  // namespace
+
+GiroRotada CalcularGiro(std::int16_t nAngulo, std::int16_t nAncho, std::int16_t nAlto) {
+  GiroRotada giro;
+
+  // 4. Side of the square that holds the box turned any way.
+  const double ancho5 = ole::Add16(nAncho, 5);
+  const double alto5 = ole::Add16(nAlto, 5);
+  giro.D = ole::CInt(ole::Int(std::sqrt(ancho5 * ancho5 + alto5 * alto5)));
+
+  // 5. Reduced angle.
+  std::int16_t a = nAngulo;
+  if (nAngulo >= 91 && nAngulo <= 180) {
+    a = static_cast<std::int16_t>(180 - nAngulo);
+  } else if (nAngulo >= 181 && nAngulo <= 270) {
+    a = static_cast<std::int16_t>(360 - nAngulo);
+  }
+
+  // 6. Corners of the box about its centre: upper-left, upper-right, lower-left.
+  const std::int32_t x1 = Redondo(-nAncho / 2.0), y1 = Redondo(-nAlto / 2.0);
+  const std::int32_t x2 = Redondo(nAncho / 2.0), y2 = y1;
+  const std::int32_t x3 = x1, y3 = Redondo(nAlto / 2.0);
+
+  // 7. Turned clockwise by a about the square's centre, a little enlarged.
+  const double S = std::sin(Radianes(a + 90.0));
+  const double C = std::cos(Radianes(a + 90.0));
+  const double K = std::sin(Radianes(90)) * std::tan(Radianes(46));
+  const double centro = giro.D / 2.0;
+  const auto girar = [&](std::int32_t x, std::int32_t y) {
+    return gdi::POINT{Redondo(centro + K * (x * S + y * C)), Redondo(centro + K * (y * S - x * C))};
+  };
+  giro.puntos = {girar(x1, y1), girar(x2, y2), girar(x3, y3)};
+  return giro;
+}
+
+std::int32_t ImgCementerio::ObtenerImagenRotada(std::int16_t nImagen, std::int16_t nAngulo, std::int16_t nAncho,
+                                                std::int16_t nAlto) {
+  BasUnidad& m = Modulo();
+
+  // 1. Lookup.
+  for (std::int32_t i = 0; i <= m.aRotadas.UBound(); ++i) {
+    const DatosRotada& r = m.aRotadas(i);
+    if (r.nImagen == nImagen && r.nAngulo == nAngulo && r.nAncho == nAncho && r.nAlto == nAlto) return i;
+  }
+
+  // 2. Slot: record 0 while it is free, else a new last record.
+  std::int32_t n = 0;
+  if (m.aRotadas(0).nAnchoRotada != 0) {
+    n = m.aRotadas.UBound() + 1;
+    m.aRotadas.ReDimPreserve(n);
+  }
+
+  // 3. Key.
+  m.aRotadas(n).nImagen = nImagen;
+  m.aRotadas(n).nAngulo = nAngulo;
+  m.aRotadas(n).nAncho = nAncho;
+  m.aRotadas(n).nAlto = nAlto;
+
+  // 4 to 7. Side and parallelogram.
+  const GiroRotada giro = CalcularGiro(nAngulo, nAncho, nAlto);
+  m.aRotadas(n).nAnchoRotada = giro.D;
+  m.aRotadas(n).nAltoRotada = giro.D;
+  const gdi::POINT* puntos = giro.puntos.data();
+
+  // 8. Every state: picture on white, mask on black.
+  const ole::String blanco = m.sRutaTpUnidad + u"\\Intercambio.bmp";
+  const ole::String negro = m.sRutaTpUnidad + u"\\IntercambioNegro.bmp";
+  for (std::int32_t e = 0; e <= m.nMaxEstado; ++e) {
+    m.aRotadas(n).aEstados.resize(static_cast<std::size_t>(e) + 1);
+    DatosRotadaEstado& estado = m.aRotadas(n).aEstados[static_cast<std::size_t>(e)];
+    estado.hDC = CargarLienzo(blanco);
+    estado.hDCMascara = CargarLienzo(negro);
+    const DatosImagen& info = m.aInfoImagen(nImagen);
+    gdi::PlgBlt(estado.hDC, puntos, m.aDCEstado(nImagen, e), 0, 0, info.nAncho, info.nAlto, 0, 0, 0);
+    gdi::PlgBlt(estado.hDCMascara, puntos, m.aDCMascara(nImagen), 0, 0, info.nAncho, info.nAlto, 0, 0, 0);
+  }
+
+  // 9. Selection background, on white.
+  m.aRotadas(n).hDCFondo = CargarLienzo(blanco);
+  const DatosImagen& info = m.aInfoImagen(nImagen);
+  gdi::PlgBlt(m.aRotadas(n).hDCFondo, puntos, m.aDCFondo(nImagen), 0, 0, info.nAncho, info.nAlto, 0, 0, 0);
+
+  // 10.
+  return n;
+}
+
+}  // namespace marvessa
