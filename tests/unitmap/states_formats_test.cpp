@@ -162,3 +162,41 @@ TEST_F(StateFormatsTest, GetIndiceComparesCodesExactly) {
 
 }  // namespace
 }  // namespace unitmap_test
+
+namespace unitmap_test {
+namespace {
+
+using StateDrawingTest = UnidadesTest;
+
+TEST_F(StateDrawingTest, AStateChangeRedrawsOnlyThatUnitAndRepaintsOnce) {
+  Trozos({200}, {100});
+  Mapear(ListaSimple(3));  // 10 x 10 at x 5, 35, 65, y 5, state 1
+  Llamar("Mapea");
+  const gdi::HDC trozo = marvessa::Modulo().aTrozos(0, 0).hDC;
+  // Marks on the units, to see which ones are drawn again.
+  gdi::SetPixel(trozo, 36, 6, Ref(0x123456));
+  gdi::SetPixel(trozo, 66, 6, Ref(0x123456));
+  const auto navegador = Navegador();
+  EXPECT_EQ(Llamar("CambiaEstados", {u"U001U002", u"31"}), ole::Variant(ole::VbTrue));
+  EXPECT_EQ(PixelTrozo(0, 0, 6, 6), Ref(ColorEstado(3)));
+  EXPECT_EQ(PixelTrozo(0, 0, 36, 6), Ref(0x123456));  // same state: not redrawn
+  EXPECT_EQ(PixelTrozo(0, 0, 66, 6), Ref(0x123456));
+  EXPECT_EQ(navegador->llamadas, std::vector<std::string>{"Refresh"});
+  // The paint copies the tiles and draws no unit.
+  EXPECT_EQ(PixelPatio(6, 6), Ref(ColorEstado(3)));
+  EXPECT_EQ(PixelPatio(66, 6), Ref(0x123456));
+}
+
+TEST_F(StateDrawingTest, ReloadingThePlanRedrawsEveryUnit) {
+  Trozos({200}, {100});
+  Bmp(carpeta.Ruta("fondo.bmp"), 200, 100, 0x0000FF);
+  marvessa::ImgCementerioTest::PonerImagen(*mapa, carpeta.RutaOle("fondo.bmp"));
+  Mapear(ListaSimple(2));
+  Llamar("MapeaEstadosByte", {u"12", ole::VbTrue});
+  EXPECT_EQ(PixelTrozo(0, 0, 6, 6), Ref(ColorEstado(1)));
+  EXPECT_EQ(PixelTrozo(0, 0, 36, 6), Ref(ColorEstado(2)));
+  EXPECT_EQ(PixelTrozo(0, 0, 100, 50), Ref(0x0000FF));
+}
+
+}  // namespace
+}  // namespace unitmap_test

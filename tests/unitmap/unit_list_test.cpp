@@ -141,6 +141,27 @@ TEST_F(UnitListTest, AStateStringShorterThanTheListFailsAtTheFirstUnitWithout) {
   EXPECT_EQ(Unidad(1).Estado, 2);
 }
 
+TEST_F(UnitListTest, UnitsTurnedOffHalfTurnsGetARotatedSet) {
+  const std::pair<std::u16string, bool> casos[] = {{u"-90", true}, {u" 90", true}, {u"-18", true},
+                                                   {u"180", false}, {u"360", false}, {u"   ", false}};
+  for (const auto& [angulo, rotada] : casos) {
+    SCOPED_TRACE(ole::ToUtf8(angulo));
+    marvessa::Modulo().aRotadas.ReDim(0);
+    Lista l = ListaSimple(1);
+    l[4] = angulo;
+    ASSERT_EQ(Mapear(l), ole::Variant(ole::VbTrue));
+    EXPECT_EQ(marvessa::Modulo().aRotadas(0).nAnchoRotada != 0, rotada);
+  }
+  // Each unit gets the index of its own set.
+  marvessa::Modulo().aRotadas.ReDim(0);
+  Lista l = ListaSimple(3);
+  l[4] = u" 90-90 90";
+  Mapear(l);
+  EXPECT_EQ(Unidad(0).nImagenRotada, 0);
+  EXPECT_EQ(Unidad(1).nImagenRotada, 1);
+  EXPECT_EQ(Unidad(2).nImagenRotada, 0);
+}
+
 TEST_F(UnitListTest, PiecesNameTheTilesEachCornerFalls) {
   using P = std::array<std::int16_t, 4>;  // row, column, left, top
   struct Caso {
@@ -199,6 +220,20 @@ TEST_F(UnitListTest, MapeaNeedsAListAndRepaintsTheView) {
   EXPECT_EQ(Llamar("Mapea"), ole::Variant(ole::VbTrue));
   EXPECT_TRUE(marvessa::ImgCementerioTest::bUnidadesCreadas(*mapa));
   EXPECT_EQ(PixelPatio(150, 50), Ref(0x00FF00));
+}
+
+TEST_F(UnitListTest, MapeaClearsTheNavigatorBeforeDrawingAndRepaintsOnce) {
+  Trozos({200}, {100});
+  Mapear(ListaSimple(2));
+  const auto navegador = Navegador();
+  Llamar("Mapea");
+  EXPECT_EQ(navegador->llamadas, (std::vector<std::string>{"Cls", "Refresh"}));
+  EXPECT_EQ(PixelTrozo(0, 0, 6, 6), Ref(ColorEstado(1)));
+
+  marvessa::ImgCementerioTest::PonerZoom(*mapa, nullptr);
+  Trozos({200}, {100});
+  EXPECT_EQ(ErrorDe("Mapea"), 91);
+  EXPECT_EQ(PixelTrozo(0, 0, 6, 6), Ref(0xFFFFFF));  // no unit drawn
 }
 
 TEST_F(UnitListTest, MapeaOnAPersistedFlagWithoutAListFails) {
