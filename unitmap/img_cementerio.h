@@ -7,7 +7,12 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/forms/command_button.h"
+#include "platform/forms/common_dialog.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/image_list.h"
+#include "platform/forms/option_button.h"
+#include "platform/forms/scroll_bar.h"
 #include "platform/ole/object.h"
 #include "platform/ole/property_bag.h"
 #include "platform/ole/string.h"
@@ -179,11 +184,23 @@ class ImgCementerio : public forms::UserControl {
   void PintarUnidadRotada(std::int32_t nIndice, std::int16_t k);
   void PintarNumero(std::int32_t nIndice, std::int16_t k);
   void CambiaEstadoUnidad(std::int32_t nIndice, std::uint8_t nEstado, bool bForzar);
+  // Unit list and states: helpers.
+  std::int32_t UltimaUnidad() const;  // upper bound of aUnidades; error 9 when never built
+  void SituarUnidad(std::int32_t nIndice, std::int16_t X, std::int16_t Y);
+  void RecargarFondo();  // tile (0, 0) reloaded from sImagen
   // Painting.
   void ImgPatio_Paint();
   bool TrozoVisible(std::int16_t i, std::int16_t j, double& dLeft, double& dTop, double& dWidth, double& dHeight,
                     double& sLeft, double& sTop, double& sWidth, double& sHeight);
   void DifuminarBloqueo();
+  // Painting: helpers and the overlay steps.
+  void CopiarTrozo(gdi::HDC hDCTrozo, double dLeft, double dTop, double dWidth, double dHeight, double sLeft,
+                   double sTop, double sWidth, double sHeight);
+  void PintarImagenZoom();  // the navigator picture copied to the navigator, then its Refresh
+  void PintarLeyenda();
+  void PintarMonitor();
+  // Scale: a positive, finite scale.
+  static bool EscalaValida(double e);
   // Navigator frame step of ColocarImagen and AjustarEscala.
   void EnviarMarcoZoom(bool bDesdeAjustarEscala);
 

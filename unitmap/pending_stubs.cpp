@@ -5,27 +5,12 @@
 
 namespace marvessa {
 
-// Unit list.
-ole::Bool ImgCementerio::MapeaExistencia(ole::String&, ole::String&, ole::String&, ole::String&, ole::String&,
-                                         ole::String&, ole::String&, ole::String&, ole::String&) {
-  return {};
-}
-ole::Bool ImgCementerio::Mapea() { return {}; }
+// Navigator frame step.
+void ImgCementerio::EnviarMarcoZoom(bool) {}
 
-// Unit states.
-ole::Bool ImgCementerio::MapeaEstadosByte(ole::String&, ole::Bool) { return {}; }
-ole::Bool ImgCementerio::MapeaEstadosFiltro(ole::Variant&) { return {}; }
-std::int16_t ImgCementerio::PonEstados(ole::String&, std::uint8_t) { return 0; }
-ole::Bool ImgCementerio::CambiaEstados(const ole::String&, const ole::String&) { return {}; }
-std::int32_t ImgCementerio::GetIndice(const ole::String&) { return -1; }
-
-// Scale and view position.
-void ImgCementerio::AjustarEscala(double, float, float, ole::Bool) {}
-void ImgCementerio::ColocarImagen(float, float) {}
-void ImgCementerio::CentraPatio(const ole::String&) {}
-
-// View painting.
-void ImgCementerio::ImgPatio_Paint() {}
+// Overlays of the paint: the legend balloon and the monitor.
+void ImgCementerio::PintarLeyenda() {}
+void ImgCementerio::PintarMonitor() {}
 
 // Tooltip: nothing to release until the balloon exists.
 void ImgCementerio::DescargarImagenes() {}

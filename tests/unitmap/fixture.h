@@ -167,6 +167,18 @@ class ImgCementerioTest {
                                           std::int16_t nAncho, std::int16_t nAlto) {
     return c.ObtenerImagenRotada(nImagen, nAngulo, nAncho, nAlto);
   }
+  // Unit list, states, scale and painting.
+  static bool bUnidadesCreadas(const ImgCementerio& c) { return c.bUnidadesCreadas; }
+  static bool bColocando(const ImgCementerio& c) { return c.bColocando; }
+  static void PonerMapeado(ImgCementerio& c, ole::Bool b) { c.bMapeado = b; }
+  static void PonerEscala(ImgCementerio& c, double e) { c.Escala = e; }
+  static void PonerImagen(ImgCementerio& c, ole::String s) { c.sImagen = std::move(s); }
+  static void PonerZoom(ImgCementerio& c, ole::ObjectPtr zoom) { c.oZoom = std::move(zoom); }
+  static forms::PictureBox& ImgFusion(ImgCementerio& c) { return c.ImgFusion; }
+  static bool TrozoVisible(ImgCementerio& c, std::int16_t i, std::int16_t j, std::array<double, 8>& r) {
+    return c.TrozoVisible(i, j, r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]);
+  }
+  static void Pintar(ImgCementerio& c) { c.ImgPatio_Paint(); }
 };
 
 }  // namespace marvessa
