@@ -134,8 +134,7 @@ void DrawIcon(gdi::HDC dc, MsgBoxIcon icon, const gdi::RECT& r) {
       gdi::DeleteObject(pen);
       break;
     }
-    case MsgBoxIcon::None:
-      break;
+    case MsgBoxIcon::None: break;
   }
 }
 
@@ -173,7 +172,8 @@ MessageBoxLayout LayOutMessageBox(const DialogRequest& request, const user::UiFo
   layout.box.size.cy = buttonsTop + kBoxButtonHeight + kBoxMargin + kBoxFrame;
   layout.box.buttons = ButtonRow(texts, fonts, buttonsTop, layout.box.size.cx);
   // vbDefaultButton2 and 3 (256, 512) move Enter to the second or third button.
-  layout.box.defaultButton = std::min<std::size_t>(static_cast<std::size_t>((request.buttons >> 8) & 3), choices.size() - 1);
+  layout.box.defaultButton =
+      std::min<std::size_t>(static_cast<std::size_t>((request.buttons >> 8) & 3), choices.size() - 1);
   // Escape: the last button, which is Cancel when the box has one (else OK
   // alone, No, Ignore).
   layout.box.cancelButton = choices.size() - 1;

@@ -35,9 +35,10 @@ PrinterDialogLayout LayOutPrinterDialog(const user::UiFonts& fonts) {
   layout.text = gdi::POINT{left, top};
   std::int32_t width = kMinWidth;
   for (const std::string& line : layout.lines) width = std::max(width, fonts.Measure(line).cx + 2 * left);
-  const std::int32_t buttonsTop = top + static_cast<std::int32_t>(layout.lines.size()) * layout.lineHeight + kBoxMargin + 2;
-  layout.box.buttons = ButtonRow({DialogText(DialogWord::Ok), DialogText(DialogWord::Cancel)}, fonts, buttonsTop,
-                                 width, width - left);
+  const std::int32_t buttonsTop =
+      top + static_cast<std::int32_t>(layout.lines.size()) * layout.lineHeight + kBoxMargin + 2;
+  layout.box.buttons =
+      ButtonRow({DialogText(DialogWord::Ok), DialogText(DialogWord::Cancel)}, fonts, buttonsTop, width, width - left);
   layout.box.defaultButton = 0;
   layout.box.cancelButton = 1;
   layout.box.size = gdi::SIZE{width, buttonsTop + kBoxButtonHeight + kBoxMargin + kBoxFrame};

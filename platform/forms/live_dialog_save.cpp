@@ -29,7 +29,9 @@ std::vector<std::string> Descriptions(const ole::String& filter) {
   return descriptions;
 }
 
-bool Inside(const gdi::RECT& r, gdi::POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+bool Inside(const gdi::RECT& r, gdi::POINT p) {
+  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
 
 void DrawTypeBox(gdi::HDC dc, const gdi::RECT& r, const std::string& text, const user::UiFonts& fonts) {
   FillSolid(dc, r, 0xFFFFFF);

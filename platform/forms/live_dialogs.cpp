@@ -17,7 +17,8 @@ std::optional<std::string> PresentInWindow(const DialogRequest& request) {
 }
 
 LivePresenters::LivePresenters()
-    : previousDialogs_(SetDialogPresenter(&PresentInWindow)), previousMenus_(user::SetMenuChooser(&user::ChooseInMenuWindow)) {}
+    : previousDialogs_(SetDialogPresenter(&PresentInWindow)),
+      previousMenus_(user::SetMenuChooser(&user::ChooseInMenuWindow)) {}
 
 LivePresenters::~LivePresenters() {
   SetDialogPresenter(std::move(previousDialogs_));

@@ -36,12 +36,15 @@ TEST(TextFieldEditing, KeysAndCharactersEditAtTheCaret) {
       {"right goes to its end", {key(user::VK_RIGHT), ch(u'a')}, u"plano.bmpa", 10},
       {"backspace before the caret", {key(user::VK_END), key(user::VK_BACK), key(user::VK_BACK)}, u"plano.b", 7},
       {"delete after the caret", {key(user::VK_HOME), key(user::VK_DELETE), key(user::VK_RIGHT)}, u"lano.bmp", 1},
-      {"left and right step", {key(user::VK_END), key(user::VK_LEFT), key(user::VK_LEFT), key(user::VK_RIGHT)},
-       u"plano.bmp", 8},
+      {"left and right step",
+       {key(user::VK_END), key(user::VK_LEFT), key(user::VK_LEFT), key(user::VK_RIGHT)},
+       u"plano.bmp",
+       8},
       {"the ends stop the caret",
        {key(user::VK_HOME), key(user::VK_LEFT), key(user::VK_BACK), key(user::VK_END), key(user::VK_RIGHT),
         key(user::VK_DELETE)},
-       u"plano.bmp", 9},
+       u"plano.bmp",
+       9},
       {"control characters are not text", {key(user::VK_END), ch(8), ch(13), ch(27), ch(127)}, u"plano.bmp", 9},
   };
   for (const Case& c : cases) {
@@ -107,11 +110,14 @@ TEST_F(SaveDialogWindow, TheTypedNameIsTheAnswer) {
       {"the proposal as it stands", {click(0)}, u"plano.bmp", 0},
       {"edited in place",
        {key(user::VK_HOME), type(u"x"), key(user::VK_END), key(user::VK_BACK), [] { hl::Type(u"/ñ"); }, click(0)},
-       u"xplano.bm/ñ", 0},
+       u"xplano.bm/ñ",
+       0},
       {"escape cancels", {type(u"otro"), key(user::VK_ESCAPE)}, u"plano.bmp", ole::err::DialogCancelled},
       {"cancel button", {click(1)}, u"plano.bmp", ole::err::DialogCancelled},
-      {"an empty name is refused", {key(user::VK_DELETE), key(user::VK_RETURN), type(u"b"), key(user::VK_RETURN)},
-       u"b", 0},
+      {"an empty name is refused",
+       {key(user::VK_DELETE), key(user::VK_RETURN), type(u"b"), key(user::VK_RETURN)},
+       u"b",
+       0},
   };
   for (const Case& c : cases) {
     dialog.SetFileName(u"plano.bmp");
@@ -167,7 +173,8 @@ TEST_F(SaveDialogWindow, ALongNameScrollsToKeepTheCaretInView) {
              const gdi::RECT r = OnScreen(field);
              for (std::int32_t x = r.right - 12; x < r.right - 2; ++x) {
                bool column = true;
-               for (std::int32_t y = r.top + 6; y < r.bottom - 6; ++y) column = column && user::GetScreenPixel(x, y) == 0;
+               for (std::int32_t y = r.top + 6; y < r.bottom - 6; ++y)
+                 column = column && user::GetScreenPixel(x, y) == 0;
                caretColumns += column ? 1 : 0;
              }
              Key(user::VK_RETURN);

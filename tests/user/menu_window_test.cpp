@@ -57,7 +57,8 @@ POINT Middle(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bo
 // The screen's pixels in the rectangle, as colour values.
 std::vector<COLORREF> Pixels(const RECT& r) {
   std::vector<COLORREF> colors;
-  for (const std::uint32_t p : CaptureScreen(r).pixels) colors.push_back(gdi::RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+  for (const std::uint32_t p : CaptureScreen(r).pixels)
+    colors.push_back(gdi::RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
   return colors;
 }
 
@@ -132,7 +133,11 @@ TEST_F(MenuWindow, KeysAndClicksChooseOrClose) {
       {"escape", {key(VK_ESCAPE)}, 0},
       {"click an item", {click(kAbrir)}, 10},
       {"a grayed item and a separator are not chosen", {click(kGrayed), click(kSeparator), key(VK_ESCAPE)}, 0},
-      {"click outside", {[] { hl::Click(POINT{700, 500}); }}, 0},
+      {"click outside",
+       {[] {
+         hl::Click(POINT{700, 500});
+       }},
+       0},
       {"an item of the second column", {click(kColumn)}, 30},
       {"down skips the separator", {key(VK_DOWN), key(VK_DOWN), key(VK_RETURN)}, 12},
       {"up wraps to the last item", {key(VK_UP), key(VK_RETURN)}, 30},
@@ -141,7 +146,8 @@ TEST_F(MenuWindow, KeysAndClicksChooseOrClose) {
       {"escape closes only the submenu",
        {key(VK_UP), key(VK_UP), key(VK_RIGHT), key(VK_ESCAPE), key(VK_UP), key(VK_UP), key(VK_RETURN)},
        13},
-      {"left closes the submenu", {key(VK_UP), key(VK_UP), key(VK_RIGHT), key(VK_LEFT), key(VK_DOWN), key(VK_RETURN)},
+      {"left closes the submenu",
+       {key(VK_UP), key(VK_UP), key(VK_RIGHT), key(VK_LEFT), key(VK_DOWN), key(VK_RETURN)},
        30},
   };
   for (const Case& c : cases) {
@@ -245,8 +251,11 @@ TEST(MenuLabel, MnemonicMarksGoAndATabStartsTheAccelerator) {
     const char* text;
     const char* accelerator;
   };
-  const Case cases[] = {{"&Abrir", "Abrir", ""}, {"A && B", "A & B", ""}, {"&Guardar\tCtrl+G", "Guardar", "Ctrl+G"},
-                        {"Fin&", "Fin", ""}, {"", "", ""}};
+  const Case cases[] = {{"&Abrir", "Abrir", ""},
+                        {"A && B", "A & B", ""},
+                        {"&Guardar\tCtrl+G", "Guardar", "Ctrl+G"},
+                        {"Fin&", "Fin", ""},
+                        {"", "", ""}};
   for (const Case& c : cases) {
     const detail::MenuLabel label = detail::ParseMenuLabel(c.caption);
     EXPECT_EQ(label.text, c.text) << c.caption;
