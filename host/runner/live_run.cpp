@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "platform/backend/live.h"
+#include "platform/forms/live_dialogs.h"
 #include "platform/user/clock.h"
 #include "platform/user/event_loop.h"
 #include "platform/user/reset.h"
@@ -26,6 +27,7 @@ Status RunLive(const std::string& text, std::ostream& out, std::ostream& err, co
   }
   Status status;
   {
+    const forms::LivePresenters presenters;  // the user answers dialogs and menus in windows
     // Commands wait in real time: a wait or a hold holds the next one back
     // until then, while the user's own input keeps coming.
     std::int64_t resumeAt = 0;

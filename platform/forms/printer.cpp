@@ -131,6 +131,8 @@ PrinterObject& Printer() {
 
 void SetPrinterOutputFolder(std::filesystem::path folder) { settings.folder = std::move(folder); }
 void SetPrintQueue(std::string queue) { settings.queue = std::move(queue); }
+const std::filesystem::path& PrinterOutputFolder() { return settings.folder; }
+const std::string& PrintQueue() { return settings.queue; }
 PrintedDocumentHook SetPrintedDocumentHook(PrintedDocumentHook hook) {
   return std::exchange(settings.hook, std::move(hook));
 }

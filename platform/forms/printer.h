@@ -82,6 +82,8 @@ PrinterObject& Printer();
 // (the default) means files only.
 void SetPrinterOutputFolder(std::filesystem::path folder);
 void SetPrintQueue(std::string queue);
+const std::filesystem::path& PrinterOutputFolder();
+const std::string& PrintQueue();
 using PrintedDocumentHook = std::function<void(const std::filesystem::path& file)>;
 PrintedDocumentHook SetPrintedDocumentHook(PrintedDocumentHook hook);
 
