@@ -6,6 +6,10 @@ namespace marvessa {
 void ImgCementerio::AsignarEventos() {
   // View painting.
   ImgPatio.OnPaint = [this] { ImgPatio_Paint(); };
+  AsignarEventosPlano();
+  AsignarEventosBotones();
+  AsignarEventosMonitor();
+  AsignarEventosImpresion();
 }
 
 }  // namespace marvessa

@@ -204,6 +204,25 @@ class ImgCementerio : public forms::UserControl {
   // Navigator frame step of ColocarImagen and AjustarEscala.
   void EnviarMarcoZoom(bool bDesdeAjustarEscala);
 
+  // Pointer on the plan, selection and blink.
+  void AsignarEventosPlano();
+
+  // Buttons, scroll bars, keys and the legend.
+  void AsignarEventosBotones();
+  // The zoom-by-marking buttons' releases, also handed a right-button
+  // release on the plan.
+  void OptZoomMas_MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+  void OptZoomMenos_MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+
+  // Unit tooltip: the balloon made for unit i when the pointer enters it,
+  // and its release.
+  void CrearToolTip(std::int32_t i);
+  void LiberarToolTip();
+
+  // Monitor, printing and saving.
+  void AsignarEventosMonitor();
+  void AsignarEventosImpresion();
+
   // Private fields.
   Tabla<DatosUnidad> aUnidades;
   gdi::HDC hDCZoom = 0;

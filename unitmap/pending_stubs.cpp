@@ -8,6 +8,22 @@ namespace marvessa {
 // Navigator frame step.
 void ImgCementerio::EnviarMarcoZoom(bool) {}
 
+// Pointer on the plan.
+void ImgCementerio::AsignarEventosPlano() {}
+
+// Buttons, scroll bars, keys and the legend.
+void ImgCementerio::AsignarEventosBotones() {}
+void ImgCementerio::OptZoomMas_MouseUp(std::int16_t&, std::int16_t&, float&, float&) {}
+void ImgCementerio::OptZoomMenos_MouseUp(std::int16_t&, std::int16_t&, float&, float&) {}
+
+// Unit tooltip.
+void ImgCementerio::CrearToolTip(std::int32_t) {}
+void ImgCementerio::LiberarToolTip() {}
+
+// Monitor, printing and saving.
+void ImgCementerio::AsignarEventosMonitor() {}
+void ImgCementerio::AsignarEventosImpresion() {}
+
 // Overlays of the paint: the legend balloon and the monitor.
 void ImgCementerio::PintarLeyenda() {}
 void ImgCementerio::PintarMonitor() {}
