@@ -60,8 +60,13 @@ const ole::Interface& ImgCementerio::Dispatch() {
         .variable("bBuscar", 0x4003002D, &C::bBuscar)
         .variable("bDebugActivo", 0x40030091, &C::bDebugActivo);
 
+    b.method("AjustarEscalaZoom", 0x6003000F, &C::AjustarEscalaZoom,
+             {P("PosH"), P("PosV"), P("Ancho"), P("Alto"), P("AnchoPadre"), P("AltoPadre")});
     b.method("CentraPatio", 0x60030011, &C::CentraPatio, {P("sUnidad")})
+        .method("ClickZoom", 0x60030012, &C::ClickZoom,
+                {P("Button"), P("Shift"), P("x"), P("y"), P("bMostrarZona").opt(ole::VbFalse)})
         .method("GetIndice", 0x60030013, &C::GetIndice, {P("nUnidad")})
+        .method("RefrescarZoom", 0x60030017, &C::RefrescarZoom)
         .method("VisualizarControles", 0x60030019, &C::VisualizarControles, {P("bVisibleHor"), P("bVisibleVer")})
         .method("CargarImagenOld", 0x60030050, &C::CargarImagenOld,
                 {P("PathImagen"), P("Imagen"), P("Ancho").opt(0.0f), P("Alto").opt(0.0f), P("PosH").opt(0.0f),
@@ -86,6 +91,8 @@ const ole::Interface& ImgCementerio::Dispatch() {
         .method("PonEstados", 0x60030062, &C::PonEstados, {P("sUnidades"), P("Estado")})
         .method("MapeaEstadosFiltro", 0x60030063, &C::MapeaEstadosFiltro, {P("MapaEstadosFiltro")})
         .method("CambiaEstados", 0x60030064, &C::CambiaEstados, {P("PcUNIDAD"), P("PcESTADO")});
+    b.method("AsignaZoom", 0x60030067, &C::AsignaZoom, {P("ImagenZoom"), P("sFicheroZoom")})
+        .method("AsignaObjetoZoom", 0x600300B1, &C::AsignaObjetoZoom, {P("ObjetoZoom")});
 
     b.property("bAcumular", 0x68030006, [](C& c) { return c.bAcumular; }, &C::SetbAcumular);
     // The control's own scale; every put is recorded like the other properties'.

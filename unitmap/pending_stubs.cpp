@@ -5,9 +5,6 @@
 
 namespace marvessa {
 
-// Navigator frame step.
-void ImgCementerio::EnviarMarcoZoom(bool) {}
-
 // Pointer on the plan.
 void ImgCementerio::AsignarEventosPlano() {}
 

@@ -1,0 +1,132 @@
+// The unit map's side of the link to the zoom navigator: the navigator's
+// picture and device context, the frame sent after every move or zoom, and
+// the requests that come back from the navigator. Every call to the
+// navigator goes by member name to oZoom.
+#include <cmath>
+#include <functional>
+
+#include "platform/gdi/gdi.h"
+#include "platform/ole/convert.h"
+#include "platform/ole/error.h"
+#include "platform/ole/invoke.h"
+#include "platform/ole/skip_errors.h"
+#include "unitmap/img_cementerio.h"
+
+namespace marvessa {
+
+namespace {
+
+constexpr unsigned kCargaZoom = gdi::LR_LOADFROMFILE | gdi::LR_CREATEDIBSECTION | gdi::LR_DEFAULTSIZE;  // 0x2050
+
+// The run-time's "/" on doubles: 0 / 0 overflows, x / 0 divides by zero.
+double Dividir(double a, double b) {
+  if (b == 0) throw ole::RuntimeError(a == 0 ? ole::err::Overflow : ole::err::DivisionByZero);
+  return a / b;
+}
+
+// The same on singles, as on variants that hold them.
+float DividirSng(float a, float b) {
+  if (b == 0) throw ole::RuntimeError(a == 0 ? ole::err::Overflow : ole::err::DivisionByZero);
+  return ole::CSng(double{a / b});
+}
+
+// A plan length in navigator units, rounded half to even (single precision).
+float AZoom(float longitud, float nZoom, float nPlano) {
+  return static_cast<float>(ole::RoundHalfEven(double{DividirSng(longitud * nZoom, nPlano)}));
+}
+
+}  // namespace
+
+void ImgCementerio::AsignaZoom(ole::Variant& ImagenZoom, ole::String& sFicheroZoom) {
+  BasUnidad& m = Modulo();
+  hDCZoom = static_cast<gdi::HDC>(ole::CLng(ImagenZoom));
+  // A file that cannot be loaded still switches the link on, with a
+  // navigator of 0 x 0.
+  const gdi::HBITMAP hBmp =
+      gdi::LoadImageA(0, ole::ToAnsi(sFicheroZoom).c_str(), gdi::IMAGE_BITMAP, 0, 0, kCargaZoom);
+  gdi::BITMAP bm{};
+  gdi::GetObject(hBmp, sizeof bm, &bm);
+  m.hDCZoomImg = gdi::CreateCompatibleDC(0);
+  gdi::SelectObject(m.hDCZoomImg, hBmp);
+  m.nAnchoZoom = static_cast<float>(bm.bmWidth);
+  m.nAltoZoom = static_cast<float>(bm.bmHeight);
+}
+
+void ImgCementerio::AsignaObjetoZoom(ole::Variant& ObjetoZoom) {
+  if (!ObjetoZoom.isObject()) throw ole::RuntimeError(ole::err::ObjectRequired);
+  oZoom = ole::CObj(ObjetoZoom);
+}
+
+void ImgCementerio::ClickZoom(std::int16_t Button, std::int16_t, float x, float y, ole::Bool&) {
+  const BasUnidad& m = Modulo();
+  if (Button != 1) return;
+  float X = ole::CSng(Dividir(double{x} * m.nAnchoImagen, m.nAnchoZoom));
+  float Y = ole::CSng(Dividir(double{y} * m.nAltoImagen, m.nAltoZoom));
+  if (X < 0) X = 0;
+  if (X > ScrollHor.Max()) X = ScrollHor.Max();
+  if (Y < 0) Y = 0;
+  if (Y > ScrollVer.Max()) Y = ScrollVer.Max();
+  ColocarImagen(X, Y);
+  float ValorH = ScrollHor.Value();
+  float ValorV = ScrollVer.Value();
+  RaiseEvent("ScrollRealizado", ValorH, ValorV);
+}
+
+void ImgCementerio::AjustarEscalaZoom(std::int16_t PosH, std::int16_t PosV, std::int16_t Ancho, std::int16_t Alto,
+                                      std::int32_t AnchoPadre, std::int32_t AltoPadre) {
+  const BasUnidad& m = Modulo();
+  // The longer side of the marked rectangle, in plan pixels, fills the
+  // given parent size; a square goes by its width.
+  const auto Razon = [](float nPlano, float nZoom) {
+    return Dividir(ole::CLng(double{nPlano}), ole::CLng(double{nZoom}));
+  };
+  const double NuevaEscala = Ancho < Alto ? Dividir(AltoPadre, Razon(m.nAltoImagen, m.nAltoZoom) * Alto)
+                                          : Dividir(AnchoPadre, Razon(m.nAnchoImagen, m.nAnchoZoom) * Ancho);
+  AjustarEscala(NuevaEscala, -1, -1, ole::VbTrue);
+  ole::Bool bMostrarZona = ole::VbFalse;
+  ClickZoom(1, 0, PosH, PosV, bMostrarZona);
+}
+
+void ImgCementerio::RefrescarZoom() {
+  if (Modulo().hDCZoomImg != 0) ole::Invoke(oZoom, "Refresh", ole::Kind::Method);
+}
+
+// The frame of the visible part in navigator units. From AjustarEscala
+// every step that fails is skipped and the next one runs; from
+// ColocarImagen the first failure goes back to the caller.
+void ImgCementerio::EnviarMarcoZoom(bool bDesdeAjustarEscala) {
+  const BasUnidad& m = Modulo();
+  ole::SkipErrors skip;
+  const auto Paso = [&](const std::function<void()>& paso) {
+    if (bDesdeAjustarEscala)
+      skip(paso);
+    else
+      paso();
+  };
+
+  // 1. The strip under a bar that shows is not part of the view.
+  float nOcultoAncho = 0;
+  float nOcultoAlto = 0;
+  Paso([&] { nOcultoAncho = m.nAltoImagen > nAltoVisible ? ScrollVer.Width() : 0; });
+  Paso([&] { nOcultoAlto = m.nAnchoImagen > nAnchoVisible ? ScrollHor.Height() : 0; });
+  // 2, 3.
+  float W = 0, H = 0, L = 0, T = 0;
+  Paso([&] { W = AZoom(nAnchoVisible - nOcultoAncho, m.nAnchoZoom, m.nAnchoImagen); });
+  Paso([&] { H = AZoom(nAltoVisible - nOcultoAlto, m.nAltoZoom, m.nAltoImagen); });
+  Paso([&] { L = ole::CSng(ole::Int(Dividir(double{m.nOrigenX} * m.nAnchoZoom, m.nAnchoImagen))); });
+  Paso([&] { T = ole::CSng(ole::Int(Dividir(double{m.nOrigenY} * m.nAltoZoom, m.nAltoImagen))); });
+  // 4. ColocarImagen sends the size as 16-bit integers.
+  const auto Tamaño = [&](float v) { return bDesdeAjustarEscala ? ole::Arg(v) : ole::Arg(ole::CInt(double{v})); };
+  Paso([&] { ole::PutProperty(oZoom, "nLeftMarco", L); });
+  Paso([&] { ole::PutProperty(oZoom, "nTopMarco", T); });
+  Paso([&] { ole::PutProperty(oZoom, "nAnchoMarco", Tamaño(W)); });
+  Paso([&] { ole::PutProperty(oZoom, "nAltoMarco", Tamaño(H)); });
+  Paso([&] { ole::Invoke(oZoom, "ColocarMarcoFOX", ole::Kind::Method); });
+  // 5.
+  if (bDesdeAjustarEscala) {
+    nAnchoMarco = W + 1;
+    nAltoMarco = H + 1;
+  }
+}
+
+}  // namespace marvessa
