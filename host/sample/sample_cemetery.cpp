@@ -144,13 +144,25 @@ std::string HostScript(const fs::path& folder, const std::vector<Unit>& units) {
   s += "# A sample cemetery: a plan of 2 x 2 tiles, " + std::to_string(units.size()) + " units.\n";
   s += "screen 1280 800\n";
   s += "form F 1280 800\n";
-  s += "create M Marvessa.ImgCementerio on F at 0 0 size 1280 800\n";
+  s += "create M Marvessa.ImgCementerio on F at 0 0 size 1000 800\n";
+  s += "create Z Tollwin.ImgZoom on F at 1020 20 size " + std::to_string(kNavigatorWidth) + " " +
+       std::to_string(kNavigatorHeight) + "\n";
   for (const UnitType& type : kTypes) {
     s += "call M ImagenesAsociadas " + std::string(type.index == 1 ? "True" : "False") + " " +
          std::to_string(type.index) + " 8 " + (type.index == 3 ? "True 1" : "False 0") + " \"Arial\" " +
          Quote(type.legend) + "\n";
   }
   s += "call M CargarImagen " + Quote(plans) + " \"plano.bmp\" " + Quote(typesFolder) + "\n";
+  // The navigator shows its picture one to one, so that the frame the map
+  // sends lines up with it.
+  const std::string zoom = Quote((folder / "zoom.bmp").string());
+  s += "call Z CargarImagen " + zoom + " " + std::to_string(kNavigatorWidth) + " " +
+       std::to_string(kNavigatorHeight) + "\n";
+  s += "call Z AsignaPatio M\n";
+  s += "call Z AsignaCementerio 1\n";
+  s += "call M AsignaObjetoZoom Z\n";
+  s += "call M AsignaZoom Z.hdc " + zoom + "\n";
+  s += "on Z CementerioCambioEscala call M AjustarEscalaZoom $PosH $PosV $Ancho $Alto $AnchoPadre $AltoPadre\n";
   s += "call M MapeaExistencia " + Quote(codes) + " " + Quote(texts) + " " + Quote(xs) + " " + Quote(ys) + " " +
        Quote(angles) + " " + Quote(widths) + " " + Quote(heights) + " " + Quote(types) + " " + Quote(states) +
        "\n";
