@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
 #include "host/registration.h"
+#include "host/sample/sample_cemetery.h"
 #include "platform/gdi/codec/image.h"
 #include "run_script.h"
 
@@ -73,6 +76,25 @@ TEST(NavigatorLink, AClickOnTheNavigatorMovesTheMapAndTheFrame) {
     desde = std::find(desde, run.lines.end(), e);
     ASSERT_NE(desde, run.lines.end()) << "missing or out of order: " << e;
   }
+}
+
+TEST(NavigatorLink, TheSampleScriptRunsWithTheNavigatorWired) {
+  const fs::path folder = fs::temp_directory_path() / ("navigator-sample-" + std::to_string(::getpid()));
+  const host::sample::SampleResult result = host::sample::WriteSampleCemetery(folder);
+  ASSERT_TRUE(result.ok) << result.error;
+  std::ifstream in(result.script);
+  std::stringstream text;
+  text << in.rdbuf();
+  host::RegisterControlLibraries();
+  const probe::ScriptRun run = probe::RunScript(text.str());
+  fs::remove_all(folder);
+  EXPECT_EQ(run.errors, "");
+  for (const std::string& line : run.lines) {
+    EXPECT_EQ(line.find(" error "), std::string::npos) << line;
+    EXPECT_NE(line.rfind("unhandled", 0), 0u) << line;
+  }
+  for (const char* line : {"Z.CargarImagen ok", "M.AsignaZoom ok", "event Z CambiaTamañoImagen 240 180"})
+    EXPECT_NE(std::find(run.lines.begin(), run.lines.end(), line), run.lines.end()) << line;
 }
 
 }  // namespace
