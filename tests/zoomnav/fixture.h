@@ -36,6 +36,10 @@ class ImgZoomTest {
   static void MouseUp(ImgZoom& z, std::int16_t b, std::int16_t s, float x, float y) {
     z.UserControl_MouseUp(b, s, x, y);
   }
+  static void KeyDown(ImgZoom& z, std::int16_t& k, std::int16_t& s) { z.UserControl_KeyDown(k, s); }
+  static void KeyPress(ImgZoom& z, std::int16_t& k) { z.UserControl_KeyPress(k); }
+  static void Click(ImgZoom& z) { z.UserControl_Click(); }
+  static void DblClick(ImgZoom& z) { z.UserControl_DblClick(); }
 };
 
 }  // namespace tollwin

@@ -175,5 +175,33 @@ TEST_F(PointerTest, AFailingClickZoomEndsThePressQuietly) {
   EXPECT_TRUE(NombresEventos().empty());
 }
 
+TEST_F(PointerTest, ClicksAndKeysGoOnToTheHostWhoMayChangeTheKey) {
+  zoom->Advise([](const ole::EventDecl& e, std::span<ole::Variant> args) {
+    if (e.name == "KeyDown" || e.name == "KeyPress") args[0] = ole::Variant(std::int16_t{0});
+  });
+  std::int16_t code = 65, shift = 1, ascii = 97;
+  ImgZoomTest::Click(*zoom);
+  ImgZoomTest::DblClick(*zoom);
+  ImgZoomTest::KeyDown(*zoom, code, shift);
+  ImgZoomTest::KeyPress(*zoom, ascii);
+  EXPECT_EQ(NombresEventos(), (std::vector<std::string>{"Click", "DblClick", "KeyDown", "KeyPress"}));
+  EXPECT_EQ(ole::CInt(eventos[2].args[1]), 1);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(ascii, 0);
+}
+
+TEST_F(PointerTest, ALaterZeroCementeryLeavesTheUnitMapOpeningTheFrame) {
+  Enlazar();
+  Cementerio(1);
+  Cementerio(0);
+  Llamar("ColocarMarco", {std::int16_t{4}, std::int16_t{5}, std::int16_t{10}, std::int16_t{10}});
+  EXPECT_FLOAT_EQ(Exterior().Left(), 4);
+  // With the cementery off, a right press recentres instead of marking.
+  ImgZoomTest::MouseDown(*zoom, 2, 0, 30, 30);
+  EXPECT_EQ(patio->llamadas.size(), 1u);
+  EXPECT_FALSE(Selector().Visible());
+  EXPECT_EQ(NombresEventos(), std::vector<std::string>{"MouseDown"});
+}
+
 }  // namespace
 }  // namespace zoomnav_test
