@@ -9,7 +9,6 @@
 namespace tollwin {
 
 namespace {
-constexpr std::int16_t kIzquierdo = 1;
 constexpr std::int16_t kDerecho = 2;
 constexpr std::int16_t kCursorMover = 15;
 constexpr std::int16_t kCursorDefecto = 0;
