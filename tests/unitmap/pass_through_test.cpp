@@ -128,5 +128,19 @@ TEST_F(TrazoTest, BloquearImagenDejaLaPantallaHastaQueSeDesbloquea) {
   EXPECT_EQ(PixelPantallaPatio(150, 120), 0x0000FFu);
 }
 
+TEST_F(TrazoTest, ElInterfazPublicaLosMiembrosConSusIdentificadores) {
+  struct Caso {
+    const char* nombre;
+    ole::DispId id;
+  };
+  for (const Caso c : {Caso{"Pintar", 0x60030015}, Caso{"EscribirPixel", 0x60030044}, Caso{"LeerPixel", 0x60030045},
+                       Caso{"PonerTexto", 0x60030046}, Caso{"Rectangulo", 0x60030047}, Caso{"Arco", 0x60030053},
+                       Caso{"Cls", 0x6003005B}, Caso{"MantenerImagen", 0x6003005C}, Caso{"Linea", 0x6003005E},
+                       Caso{"Picture", 0x68030009}, Caso{"Image", 0x68030008}, Caso{"BloquearImagen", 0x6003006A}}) {
+    SCOPED_TRACE(c.nombre);
+    EXPECT_EQ(ole::GetDispId(*mapa, c.nombre), c.id);
+  }
+}
+
 }  // namespace
 }  // namespace unitmap_test

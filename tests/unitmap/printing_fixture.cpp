@@ -16,7 +16,10 @@ void PaginaTest::SetUp() {
     return answer;
   });
   forms::SetPrinterOutputFolder(carpeta.path());
-  forms::SetPrintedDocumentHook([this](const std::filesystem::path& file) { impresos.push_back(file); });
+  forms::SetPrintedDocumentHook([this](const std::filesystem::path& file) {
+    impresos.push_back(file);
+    punteros.push_back(mapa->MousePointer());
+  });
 }
 
 void PaginaTest::TearDown() {

@@ -37,6 +37,8 @@ class PaginaTest : public UnidadesTest {
   static gdi::codec::Image LeerBmp(const std::filesystem::path& file);
   // The printed documents, in order.
   std::vector<std::filesystem::path> impresos;
+  // The control's mouse pointer while each was being printed.
+  std::vector<std::int16_t> punteros;
 
   // The dialogs shown, and the answers the user gives, in order (none
   // left: Cancel).

@@ -49,6 +49,9 @@ TEST_F(PaginaTest, ImprimeApaisadoSoloSiLaFuenteEsMasAnchaQueAlta) {
     const auto [w, h] = TamañoPagina(impresos[0]);
     EXPECT_EQ(w > h, c.apaisado) << w << " x " << h;
     EXPECT_EQ(forms::Printer().Orientation(), c.apaisado ? forms::vbPRORLandscape : forms::vbPRORPortrait);
+    // The hourglass while printing, the default pointer after.
+    EXPECT_EQ(punteros, std::vector<std::int16_t>{11});
+    punteros.clear();
     EXPECT_EQ(mapa->MousePointer(), 0);
     EXPECT_EQ(ImgCementerioTest::PcImpimir(*mapa).Width(), 1);
   }
