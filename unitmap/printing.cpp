@@ -93,8 +93,8 @@ void ImgCementerio::ImprimirGuardar(std::int16_t nAccion) {
     PcImpimir.SetAutoRedraw(true);
     const gdi::HDC hDC = PcImpimir.hDC();
 
-    gdi::StretchBlt(hDC, nMargen, nMargen, ole::CLng(sWidth), ole::CLng(sHeight), m.aTrozos(0, 0).hDC,
-                    ole::CLng(sLeft), ole::CLng(sTop), ole::CLng(sWidth), ole::CLng(sHeight), gdi::SRCCOPY);
+    gdi::StretchBlt(hDC, nMargen, nMargen, ole::CLng(sWidth), ole::CLng(sHeight), m.aTrozos(0, 0).hDC, ole::CLng(sLeft),
+                    ole::CLng(sTop), ole::CLng(sWidth), ole::CLng(sHeight), gdi::SRCCOPY);
 
     if (!ole::Trim(sTexto).empty()) {
       Escribir(hDC, nMargen, 3, sTexto);

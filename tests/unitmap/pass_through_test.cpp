@@ -67,7 +67,8 @@ TEST_F(TrazoTest, PintarRellenaConLaBrochaBlanca) {
 
 TEST_F(TrazoTest, ElRectanguloTieneBordeYRellenoBlancos) {
   Llamar("Rectangulo", {10.0f, 10.0f, 20.0f, 16.0f});
-  for (const auto& [x, y] : {std::pair{10, 10}, std::pair{19, 15}, std::pair{15, 12}}) EXPECT_EQ(PixelPatio(x, y), kBlanco);
+  for (const auto& [x, y] : {std::pair{10, 10}, std::pair{19, 15}, std::pair{15, 12}})
+    EXPECT_EQ(PixelPatio(x, y), kBlanco);
   EXPECT_FALSE(Cambiado(20, 10, 22, 17));
   EXPECT_FALSE(Cambiado(10, 16, 21, 18));
   EXPECT_FALSE(Cambiado(8, 8, 10, 17));

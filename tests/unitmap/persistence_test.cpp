@@ -47,9 +47,9 @@ TEST_F(PersistenciaTest, LaPrimeraColocacionGuardaLosPasosDeDiseñoYOmiteLosDefe
   const ole::PropertyBag bag = forms::SaveControlProperties(*mapa);
 
   // In writing order; the ones equal to their defaults are left out.
-  EXPECT_EQ(Nombres(bag), (std::vector<std::string>{"PasoCortoV", "PasoCortoH", "PasoLargoV", "PasoLargoH",
-                                                     "ImagenWidth", "ImagenHeight", "Picture", "ScaleHeight",
-                                                     "ScaleWidth"}));
+  EXPECT_EQ(Nombres(bag),
+            (std::vector<std::string>{"PasoCortoV", "PasoCortoH", "PasoLargoV", "PasoLargoH", "ImagenWidth",
+                                      "ImagenHeight", "Picture", "ScaleHeight", "ScaleWidth"}));
   EXPECT_EQ(bag.Read<std::int16_t>("PasoCortoV", 0), 25);
   EXPECT_EQ(bag.Read<std::int16_t>("PasoCortoH", 0), 25);
   EXPECT_EQ(bag.Read<std::int16_t>("PasoLargoV", 0), 80);
@@ -153,11 +153,17 @@ TEST_F(PersistenciaTest, LosSettersGuardanYAnotanSinRepintar) {
     ole::Variant valor;
   };
   const std::vector<Caso> casos{
-      {"PasoCortoV", ole::Variant(std::int16_t{3})}, {"PasoCortoH", ole::Variant(std::int16_t{4})},
-      {"PasoLargoV", ole::Variant(std::int16_t{60})}, {"PasoLargoH", ole::Variant(std::int16_t{61})},
-      {"bAcumular", ole::Variant(ole::VbTrue)},       {"bCrearUnidad", ole::Variant(ole::VbFalse)},
-      {"bMapeado", ole::Variant(ole::VbTrue)},        {"Escala", ole::Variant(0.0)},
-      {"Escala", ole::Variant(-2.0)},                 {"ScaleLeft", ole::Variant(2.0f)},
+      {"PasoCortoV", ole::Variant(std::int16_t{3})},
+      {"PasoCortoH", ole::Variant(std::int16_t{4})},
+      {"PasoLargoV", ole::Variant(std::int16_t{60})},
+      {"PasoLargoH", ole::Variant(std::int16_t{61})},
+      {"bAcumular", ole::Variant(ole::VbTrue)},
+      {"bCrearUnidad", ole::Variant(ole::VbFalse)},
+      {"bMapeado", ole::Variant(ole::VbTrue)},
+      {"Escala", ole::Variant(2.0)},
+      {"Escala", ole::Variant(0.0)},
+      {"Escala", ole::Variant(-2.0)},
+      {"ScaleLeft", ole::Variant(2.0f)},
       {"ScaleTop", ole::Variant(1.5f)},
   };
   // A plan that a painting would put over the marked surface.

@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "platform/user/input.h"
-
 #include "tests/unitmap/printing_fixture.h"
 
 namespace unitmap_test {

@@ -65,15 +65,14 @@ TEST_P(PaginaGuardada, TieneSuTamañoYSusSitios) {
   EXPECT_FALSE(HayTinta(im, 0, m + c.alto + 30, im.width, im.height)) << "after the date line";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, PaginaGuardada,
-    ::testing::Values(CasoPagina{"SinTitulo", 300, 200, u"", 300, 200, 0, false},
-                      CasoPagina{"SoloBlancos", 300, 200, u"   ", 475, 300, 50, false},
-                      CasoPagina{"Apaisada", 300, 200, u"Patio Norte", 475, 300, 50, true},
-                      CasoPagina{"Vertical", 200, 300, u"Patio Norte", 300, 475, 50, true},
-                      CasoPagina{"Cuadrada", 200, 200, u"Patio", 300, 375, 50, true},
-                      CasoPagina{"TituloConBlancos", 120, 80, u" Sur ", 295, 180, 50, true}),
-    [](const auto& caso) { return std::string(caso.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Casos, PaginaGuardada,
+                         ::testing::Values(CasoPagina{"SinTitulo", 300, 200, u"", 300, 200, 0, false},
+                                           CasoPagina{"SoloBlancos", 300, 200, u"   ", 475, 300, 50, false},
+                                           CasoPagina{"Apaisada", 300, 200, u"Patio Norte", 475, 300, 50, true},
+                                           CasoPagina{"Vertical", 200, 300, u"Patio Norte", 300, 475, 50, true},
+                                           CasoPagina{"Cuadrada", 200, 200, u"Patio", 300, 375, 50, true},
+                                           CasoPagina{"TituloConBlancos", 120, 80, u" Sur ", 295, 180, 50, true}),
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
 
 TEST_F(PaginaTest, LaVistaSaleDelOrigenYTamañoVisibles) {
   PlanoYVista(400, 300, 20, 10, 150, 100);
