@@ -1,6 +1,8 @@
 // Printing and saving: a page made of the view or the whole plan, with an
 // optional title and date line, saved as a BMP file or printed fitted to
 // the sheet. The page is composed in the hidden picture box PcImpimir.
+#include "unitmap/printing.h"
+
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -47,6 +49,23 @@ void Escribir(gdi::HDC hDC, std::int32_t x, std::int32_t y, const ole::String& t
 }
 
 }  // namespace
+
+EncajePagina EncajarPagina(float sWidth, float sHeight, float nAnchoPagina, float nAltoPagina, float nAnchoHoja,
+                           float nAltoHoja) {
+  const float rW = Dividir(sWidth, nAnchoHoja);
+  const float rH = Dividir(sHeight, nAltoHoja);
+  EncajePagina e;
+  if (rH < rW) {
+    e.nAncho = nAnchoHoja;
+    e.nAlto = Dividir(nAnchoHoja * nAltoPagina, nAnchoPagina);
+    e.nTop = (nAltoHoja - e.nAlto) / 2;
+  } else {
+    e.nAlto = nAltoHoja;
+    e.nAncho = Dividir(nAltoHoja * nAnchoPagina, nAltoPagina);
+    e.nLeft = (nAnchoHoja - e.nAncho) / 2;
+  }
+  return e;
+}
 
 void ImgCementerio::AsignarEventosImpresion() {
   CmmImprimir.OnClick = [this] { CmmImprimir_Click(); };
@@ -160,26 +179,9 @@ void ImgCementerio::ImprimirPagina(float sWidth, float sHeight) {
   Printer.SetScaleMode(PcImpimir.ScaleMode());
   Printer.SetOrientation(sWidth > sHeight ? forms::vbPRORLandscape : forms::vbPRORPortrait);
 
-  // Which side fills the sheet goes by the source's proportions; the
-  // scaling keeps the whole page's, margins included.
-  const float rW = Dividir(sWidth, Printer.ScaleWidth());
-  const float rH = Dividir(sHeight, Printer.ScaleHeight());
-  const float nAnchoPagina = PcImpimir.Width();
-  const float nAltoPagina = PcImpimir.Height();
-  float nLeft = 0;
-  float nTop = 0;
-  float nAncho = 0;
-  float nAlto = 0;
-  if (rH < rW) {
-    nAncho = Printer.ScaleWidth();
-    nAlto = Dividir(Printer.ScaleWidth() * nAltoPagina, nAnchoPagina);
-    nTop = (Printer.ScaleHeight() - nAlto) / 2;
-  } else {
-    nAlto = Printer.ScaleHeight();
-    nAncho = Dividir(Printer.ScaleHeight() * nAnchoPagina, nAltoPagina);
-    nLeft = (Printer.ScaleWidth() - nAncho) / 2;
-  }
-  Printer.PaintPicture(PcImpimir.Image(), nLeft, nTop, nAncho, nAlto);
+  const EncajePagina e = EncajarPagina(sWidth, sHeight, PcImpimir.Width(), PcImpimir.Height(), Printer.ScaleWidth(),
+                                       Printer.ScaleHeight());
+  Printer.PaintPicture(PcImpimir.Image(), e.nLeft, e.nTop, e.nAncho, e.nAlto);
   Printer.EndDoc();
   SetMousePointer(kPunteroDefecto);
 }

@@ -6,6 +6,7 @@
 
 #include "platform/user/input.h"
 #include "tests/unitmap/printing_fixture.h"
+#include "unitmap/printing.h"
 
 namespace unitmap_test {
 namespace {
@@ -54,6 +55,32 @@ TEST_F(PaginaTest, ImprimeApaisadoSoloSiLaFuenteEsMasAnchaQueAlta) {
     EXPECT_EQ(mapa->MousePointer(), 0);
     EXPECT_EQ(ImgCementerioTest::PcImpimir(*mapa).Width(), 1);
   }
+}
+
+// The source's proportions choose the side that fills the sheet; the
+// whole page's proportions give the other side.
+TEST(EncajarPagina, LlenaUnLadoYCentraElOtro) {
+  struct Caso {
+    const char* nombre;
+    float sW, sH, pW, pH, hW, hH;
+    marvessa::EncajePagina esperado;
+  };
+  const Caso casos[] = {
+      {"apaisada, llena el ancho", 300, 200, 475, 300, 7015, 4960, {0, 264.737f, 7015, 4430.526f}},
+      {"apaisada casi cuadrada, llena el alto", 300, 290, 475, 390, 7015, 4960, {486.987f, 0, 6041.026f, 4960}},
+      {"vertical, llena el alto", 200, 300, 300, 475, 4960, 7015, {264.737f, 0, 4430.526f, 7015}},
+      {"sin margen, vertical y ancha", 100, 100, 100, 100, 4960, 7015, {0, 1027.5f, 4960, 4960}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const marvessa::EncajePagina e = marvessa::EncajarPagina(c.sW, c.sH, c.pW, c.pH, c.hW, c.hH);
+    EXPECT_NEAR(e.nLeft, c.esperado.nLeft, 0.01);
+    EXPECT_NEAR(e.nTop, c.esperado.nTop, 0.01);
+    EXPECT_NEAR(e.nAncho, c.esperado.nAncho, 0.01);
+    EXPECT_NEAR(e.nAlto, c.esperado.nAlto, 0.01);
+  }
+  // An empty page cannot be fitted.
+  EXPECT_EQ(ErrorOf([] { marvessa::EncajarPagina(0, 0, 0, 0, 4960, 7015); }), ole::err::Overflow);
 }
 
 TEST_F(PaginaTest, CancelarLaImpresoraNoImprimeNada) {
