@@ -133,6 +133,10 @@ class ImgCementerio : public forms::UserControl {
   ole::Variant Linea(float X1, float Y1, float X2, float Y2);
   void MantenerImagen();
   void BloquearImagen();
+  // The plan surface's picture (set by reference) and its persistent image.
+  ole::ObjectPtr Picture() const;
+  void SetPicture(ole::ObjectPtr value);
+  ole::ObjectPtr Image();
 
  protected:
   // Container events.
@@ -222,6 +226,15 @@ class ImgCementerio : public forms::UserControl {
   // Monitor, printing and saving.
   void AsignarEventosMonitor();
   void AsignarEventosImpresion();
+  void CmmImprimir_Click();
+  void CmmGuardar_Click();
+  // The page composed in PcImpimir, then saved (nAccion 0) or printed (1).
+  void ImprimirGuardar(std::int16_t nAccion);
+  // Its save and print steps; false when the user kept the existing file.
+  bool GuardarPagina(ole::String& sFichero);
+  void ImprimirPagina(float sWidth, float sHeight);
+  // Between pages the buffer is 1 x 1 without persistent drawing.
+  void VaciarPagina();
 
   // Private fields.
   Tabla<DatosUnidad> aUnidades;

@@ -22,7 +22,6 @@ void ImgCementerio::LiberarToolTip() {}
 
 // Monitor, printing and saving.
 void ImgCementerio::AsignarEventosMonitor() {}
-void ImgCementerio::AsignarEventosImpresion() {}
 
 // Overlays of the paint: the legend balloon and the monitor.
 void ImgCementerio::PintarLeyenda() {}
@@ -30,11 +29,6 @@ void ImgCementerio::PintarMonitor() {}
 
 // Tooltip: nothing to release until the balloon exists.
 void ImgCementerio::DescargarImagenes() {}
-
-// Persistence.
-void ImgCementerio::UserControl_InitProperties() {}
-void ImgCementerio::UserControl_ReadProperties(ole::PropertyBag&) {}
-void ImgCementerio::UserControl_WriteProperties(ole::PropertyBag&) {}
 
 // Keys.
 void ImgCementerio::UserControl_KeyDown(std::int16_t&, std::int16_t&) {}

@@ -179,6 +179,10 @@ class ImgCementerioTest {
     return c.TrozoVisible(i, j, r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]);
   }
   static void Pintar(ImgCementerio& c) { c.ImgPatio_Paint(); }
+  // Printing, saving and persistence.
+  static forms::PictureBox& PcImpimir(ImgCementerio& c) { return c.PcImpimir; }
+  static forms::CommonDialog& CDCarga(ImgCementerio& c) { return c.CDCarga; }
+  static ole::Bool bAcumular(const ImgCementerio& c) { return c.bAcumular; }
 };
 
 }  // namespace marvessa
