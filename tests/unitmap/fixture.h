@@ -179,6 +179,8 @@ class ImgCementerioTest {
     return c.TrozoVisible(i, j, r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]);
   }
   static void Pintar(ImgCementerio& c) { c.ImgPatio_Paint(); }
+  // Pointer on the plan, selection and blink.
+  static bool bPulsado(const ImgCementerio& c) { return c.bPulsado; }
 };
 
 }  // namespace marvessa
