@@ -71,6 +71,20 @@ TEST_F(ClickTest, LeftClickSelectsReportsAndStartsTheBlink) {
   EXPECT_TRUE(TimePropuesta().Enabled());
 }
 
+TEST_F(ClickTest, ClickEnUnidadHandsItsButtonOnToMouseUp) {
+  // The host's handler writes Button and Shift; the release passes the same
+  // variables on.
+  alRecibir = [](const ole::EventDecl& e, std::span<ole::Variant> args) {
+    if (e.name != "ClickEnUnidad") return;
+    args[0] = ole::Variant(std::int16_t{4});
+    args[1] = ole::Variant(std::int16_t{2});
+  };
+  Click(25, 25);
+  const Evento& up = Ultimo("MouseUp");
+  EXPECT_EQ(ole::CInt(up.args[0]), 4);
+  EXPECT_EQ(ole::CInt(up.args[1]), 2);
+}
+
 TEST_F(ClickTest, SecondClickDeselectsAndStopsBothTimers) {
   Click(25, 25);
   // Timer 999 stands on the plan surface while units are selected.
