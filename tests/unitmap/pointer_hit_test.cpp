@@ -59,5 +59,17 @@ TEST_F(PunteroTest, FailuresInAHandlerStayInsideIt) {
   contenidos.clear();
 }
 
+TEST_F(PunteroTest, APointBeyondSixteenBitsOverflowsAfterTheReleaseStarted) {
+  Preparar({U(u"A001", 20, 20)});
+  Abajo(40000, 25);
+  Patio().SetMousePointer(99);
+  eventos.clear();
+  EXPECT_EQ(ErrorOf([&] { Arriba(40000, 25); }), 6);
+  // What came before the hit test stays done.
+  EXPECT_FALSE(marvessa::ImgCementerioTest::bPulsado(*mapa));
+  EXPECT_EQ(Patio().MousePointer(), 0);
+  EXPECT_TRUE(eventos.empty());
+}
+
 }  // namespace
 }  // namespace unitmap_test
