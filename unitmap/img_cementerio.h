@@ -210,6 +210,20 @@ class ImgCementerio : public forms::UserControl {
 
   // Pointer on the plan, selection and blink.
   void AsignarEventosPlano();
+  void ImgPatio_MouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+  void ImgPatio_MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+  void ImgPatio_MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+  void ImgPatio_DblClick();
+  // Control coordinates of the plan surface to plan coordinates, in place.
+  void APlano(float& X, float& Y) const;
+  bool ModoMarcarZoom() const;  // OptZoomMas or OptZoomMenos is down
+  bool BuscarUnidad(float X, float Y, ole::String& sUnidad, std::int32_t& nIndice, std::uint8_t& nEstado);
+  // The unit's current picture and its mask are both loaded.
+  static bool ImagenesCargadas(const DatosUnidad& u);
+  void TimePropuesta_Timer();
+  void PintarPropuesta();
+  void ResaltarPropuesta();
+  forms::PictureBox ImgAuxiliar;
 
   // Buttons, scroll bars, keys and the legend.
   void AsignarEventosBotones();

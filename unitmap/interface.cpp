@@ -62,7 +62,10 @@ const ole::Interface& ImgCementerio::Dispatch() {
 
     b.method("CentraPatio", 0x60030011, &C::CentraPatio, {P("sUnidad")})
         .method("GetIndice", 0x60030013, &C::GetIndice, {P("nUnidad")})
+        .method("HayPropuesta", 0x60030014, &C::HayPropuesta)
         .method("Pintar", 0x60030015, &C::Pintar, {P("x"), P("y"), P("Color"), P("Tipo")})
+        .method("SeleccionarUnidad", 0x60030018, &C::SeleccionarUnidad,
+                {P("sUnidad"), P("bSeleccionar").opt(ole::VbTrue), P("bForzarColocar").opt(ole::VbFalse)})
         .method("VisualizarControles", 0x60030019, &C::VisualizarControles, {P("bVisibleHor"), P("bVisibleVer")})
         .method("EscribirPixel", 0x60030044, &C::EscribirPixel, {P("x"), P("y"), P("Color")})
         .method("LeerPixel", 0x60030045, &C::LeerPixel, {P("x"), P("y")})
@@ -97,7 +100,9 @@ const ole::Interface& ImgCementerio::Dispatch() {
         .method("Mapea", 0x60030061, &C::Mapea)
         .method("PonEstados", 0x60030062, &C::PonEstados, {P("sUnidades"), P("Estado")})
         .method("MapeaEstadosFiltro", 0x60030063, &C::MapeaEstadosFiltro, {P("MapaEstadosFiltro")})
-        .method("CambiaEstados", 0x60030064, &C::CambiaEstados, {P("PcUNIDAD"), P("PcESTADO")});
+        .method("CambiaEstados", 0x60030064, &C::CambiaEstados, {P("PcUNIDAD"), P("PcESTADO")})
+        .method("LimpiaSolicitudes", 0x60030066, &C::LimpiaSolicitudes,
+                {P("IndiceExcluido").opt(std::int32_t{-1}), P("bPararTimer").opt(ole::VbFalse)});
 
     b.property("bAcumular", 0x68030006, [](C& c) { return c.bAcumular; }, &C::SetbAcumular);
     // The control's own scale; every put is recorded like the other properties'.

@@ -8,9 +8,6 @@ namespace marvessa {
 // Navigator frame step.
 void ImgCementerio::EnviarMarcoZoom(bool) {}
 
-// Pointer on the plan.
-void ImgCementerio::AsignarEventosPlano() {}
-
 // Buttons, scroll bars, keys and the legend.
 void ImgCementerio::AsignarEventosBotones() {}
 void ImgCementerio::OptZoomMas_MouseUp(std::int16_t&, std::int16_t&, float&, float&) {}

@@ -183,6 +183,8 @@ class ImgCementerioTest {
   static forms::PictureBox& PcImpimir(ImgCementerio& c) { return c.PcImpimir; }
   static forms::CommonDialog& CDCarga(ImgCementerio& c) { return c.CDCarga; }
   static ole::Bool bAcumular(const ImgCementerio& c) { return c.bAcumular; }
+  // Pointer on the plan, selection and blink.
+  static bool bPulsado(const ImgCementerio& c) { return c.bPulsado; }
 };
 
 }  // namespace marvessa
