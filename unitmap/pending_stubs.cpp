@@ -11,11 +11,6 @@ void ImgCementerio::EnviarMarcoZoom(bool) {}
 // Pointer on the plan.
 void ImgCementerio::AsignarEventosPlano() {}
 
-// Buttons, scroll bars, keys and the legend.
-void ImgCementerio::AsignarEventosBotones() {}
-void ImgCementerio::OptZoomMas_MouseUp(std::int16_t&, std::int16_t&, float&, float&) {}
-void ImgCementerio::OptZoomMenos_MouseUp(std::int16_t&, std::int16_t&, float&, float&) {}
-
 // Unit tooltip.
 void ImgCementerio::CrearToolTip(std::int32_t) {}
 void ImgCementerio::LiberarToolTip() {}
@@ -24,8 +19,7 @@ void ImgCementerio::LiberarToolTip() {}
 void ImgCementerio::AsignarEventosMonitor() {}
 void ImgCementerio::AsignarEventosImpresion() {}
 
-// Overlays of the paint: the legend balloon and the monitor.
-void ImgCementerio::PintarLeyenda() {}
+// Overlay of the paint: the monitor.
 void ImgCementerio::PintarMonitor() {}
 
 // Tooltip: nothing to release until the balloon exists.
@@ -35,8 +29,5 @@ void ImgCementerio::DescargarImagenes() {}
 void ImgCementerio::UserControl_InitProperties() {}
 void ImgCementerio::UserControl_ReadProperties(ole::PropertyBag&) {}
 void ImgCementerio::UserControl_WriteProperties(ole::PropertyBag&) {}
-
-// Keys.
-void ImgCementerio::UserControl_KeyDown(std::int16_t&, std::int16_t&) {}
 
 }  // namespace marvessa
