@@ -6,7 +6,6 @@
 // children.
 #include <array>
 #include <cstdint>
-#include <functional>
 
 #include "platform/forms/command_button.h"
 #include "platform/forms/common_dialog.h"
