@@ -75,7 +75,8 @@ void ImgCementerio::AsignarEventosBotones() {
     OptZoomMenos_MouseUp(Button, Shift, X, Y);
   };
 
-  for (forms::ScrollBar* barra : {static_cast<forms::ScrollBar*>(&ScrollHor), static_cast<forms::ScrollBar*>(&ScrollVer)}) {
+  const std::array<forms::ScrollBar*, 2> barras{&ScrollHor, &ScrollVer};
+  for (forms::ScrollBar* barra : barras) {
     barra->OnChange = [this] { Scroll_Cambio(); };
     barra->OnScroll = [this] { Scroll_Cambio(); };
     ReenviarTeclas(*barra);

@@ -33,7 +33,9 @@ class LeyendaTest : public BotonesTest {
   // above it.
   gdi::COLORREF Globo(std::int32_t x, std::int32_t y) const {
     const forms::Control& boton = Hijo("CmmLeyenda");
-    return PixelPatio(static_cast<std::int32_t>(boton.Left()) - 25 + x, static_cast<std::int32_t>(boton.Top()) - 300 + y);
+    const auto left = static_cast<std::int32_t>(boton.Left());
+    const auto top = static_cast<std::int32_t>(boton.Top());
+    return PixelPatio(left - 25 + x, top - 300 + y);
   }
   // Pixels of the balloon's rectangle that do not show the plan through the
   // mask with the balloon over it, one to one.
