@@ -2,6 +2,7 @@
 // control itself they stay silent. Keys of the children reach the host as
 // KeyDown on the press and KeyPress on the release.
 #include "platform/backend/headless.h"
+#include "platform/forms/scroll_bar_model.h"
 #include "platform/user/input.h"
 #include "tests/unitmap/buttons_fixture.h"
 
@@ -52,6 +53,26 @@ TEST_F(BotonesTest, AUsersMoveOfABarMovesTheViewAndReportsIt) {
     hl::Flush();
     marvessa::ImgCementerioTest::PonerMapeado(*mapa, ole::VbTrue);
   }
+}
+
+TEST_F(BotonesTest, DraggingTheThumbReportsEveryScrollAndTheFinalChange) {
+  const forms::scroll::Layout l = forms::scroll::LayOut(
+      forms::scroll::Range{ScrollHor().Min(), ScrollHor().Max(), ScrollHor().Value(), ScrollHor().SmallChange(),
+                           ScrollHor().LargeChange()},
+      static_cast<std::int32_t>(ScrollHor().Width()), static_cast<std::int32_t>(ScrollHor().Height()));
+  const gdi::RECT barra = Rect("ScrollHor");
+  const gdi::POINT agarre{barra.left + l.thumbStart + l.thumbLength / 2, (barra.top + barra.bottom) / 2};
+  hl::Press(agarre);
+  hl::MoveTo(gdi::POINT{agarre.x + 10, agarre.y});
+  hl::MoveTo(gdi::POINT{agarre.x + 20, agarre.y});
+  hl::Release(gdi::POINT{agarre.x + 20, agarre.y});
+  hl::Flush();
+  ASSERT_GT(ScrollHor().Value(), 0);
+  EXPECT_EQ(marvessa::Modulo().nOrigenX, ScrollHor().Value());
+  ASSERT_EQ(NombresEventos(), (std::vector<std::string>(3, "ScrollRealizado")));
+  EXPECT_LT(ole::CSng(eventos[0].args[0]), ole::CSng(eventos[1].args[0]));
+  EXPECT_EQ(ole::CSng(eventos[1].args[0]), ScrollHor().Value());
+  EXPECT_EQ(ole::CSng(eventos[2].args[0]), ScrollHor().Value());
 }
 
 TEST_F(BotonesTest, KeysOfTheChildrenReachTheHost) {
