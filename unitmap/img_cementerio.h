@@ -227,10 +227,36 @@ class ImgCementerio : public forms::UserControl {
 
   // Buttons, scroll bars, keys and the legend.
   void AsignarEventosBotones();
+  // The four corners share one press: nSentidoH and nSentidoV are -1
+  // (left, up) or +1 (right, down).
+  void Esquina_MouseDown(std::int16_t Button, std::int16_t nSentidoH, std::int16_t nSentidoV);
+  void Esquina_MouseUp();
+  void Esquina_Click();
+  void OptZoom_MouseDown(std::int16_t& Index, std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+  void OptZoom_MouseUp(std::int16_t& Index, std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+  void OptZoom_Click(std::int16_t& Index);
+  void SoltarBotonZoom(std::int16_t& Index, std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+  // The repeat of a held button: sets bSostenido and makes Paso at once, again
+  // only once the clock is more than 0.4 s past the press, then on every
+  // pass, until a release clears bSostenido.
+  void RepetirPulsado(bool& bSostenido, const std::function<void()>& Paso);
+  void OptZoomMas_Click();
+  void OptZoomMenos_Click();
   // The zoom-by-marking buttons' releases, also handed a right-button
   // release on the plan.
   void OptZoomMas_MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
   void OptZoomMenos_MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+  // The body both zoom-by-marking options share; nCursor is the image of
+  // ListCursores shown over the plan while the option is on.
+  void MarcarZoom_Click(forms::OptionButton& Opcion);
+  void MarcarZoom_MouseUp(forms::OptionButton& Opcion, std::int16_t nCursor);
+  // Change and Scroll of both bars.
+  void Scroll_Cambio();
+  // Key events of the children passed on to the host.
+  void ReenviarTeclas(forms::Control& Hijo);
+  // The legend balloon.
+  void CmmLeyenda_MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+  void TimeLeyenda_Timer();
 
   // Unit tooltip: the balloon made for unit i when the pointer enters it,
   // and its release.

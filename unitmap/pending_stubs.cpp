@@ -8,11 +8,6 @@ namespace marvessa {
 // Navigator frame step.
 void ImgCementerio::EnviarMarcoZoom(bool) {}
 
-// Buttons, scroll bars, keys and the legend.
-void ImgCementerio::AsignarEventosBotones() {}
-void ImgCementerio::OptZoomMas_MouseUp(std::int16_t&, std::int16_t&, float&, float&) {}
-void ImgCementerio::OptZoomMenos_MouseUp(std::int16_t&, std::int16_t&, float&, float&) {}
-
 // Unit tooltip.
 void ImgCementerio::CrearToolTip(std::int32_t) {}
 void ImgCementerio::LiberarToolTip() {}
@@ -20,14 +15,10 @@ void ImgCementerio::LiberarToolTip() {}
 // Monitor, printing and saving.
 void ImgCementerio::AsignarEventosMonitor() {}
 
-// Overlays of the paint: the legend balloon and the monitor.
-void ImgCementerio::PintarLeyenda() {}
+// Overlay of the paint: the monitor.
 void ImgCementerio::PintarMonitor() {}
 
 // Tooltip: nothing to release until the balloon exists.
 void ImgCementerio::DescargarImagenes() {}
-
-// Keys.
-void ImgCementerio::UserControl_KeyDown(std::int16_t&, std::int16_t&) {}
 
 }  // namespace marvessa

@@ -185,6 +185,12 @@ class ImgCementerioTest {
   static ole::Bool bAcumular(const ImgCementerio& c) { return c.bAcumular; }
   // Pointer on the plan, selection and blink.
   static bool bPulsado(const ImgCementerio& c) { return c.bPulsado; }
+  // Buttons, scroll bars, keys and the legend.
+  static bool bEsquinaPulsada(const ImgCementerio& c) { return c.bEsquinaPulsada; }
+  static bool bZoomPulsado(const ImgCementerio& c) { return c.bZoomPulsado; }
+  static bool bLeyendaVisible(const ImgCementerio& c) { return c.bLeyendaVisible; }
+  static gdi::POINT ptLeyenda(const ImgCementerio& c) { return c.ptLeyenda; }
+  static forms::Timer& TimeLeyenda(ImgCementerio& c) { return c.TimeLeyenda; }
 };
 
 }  // namespace marvessa
