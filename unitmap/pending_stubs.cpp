@@ -5,35 +5,17 @@
 
 namespace marvessa {
 
-// Pointer on the plan.
-void ImgCementerio::AsignarEventosPlano() {}
-
-// Buttons, scroll bars, keys and the legend.
-void ImgCementerio::AsignarEventosBotones() {}
-void ImgCementerio::OptZoomMas_MouseUp(std::int16_t&, std::int16_t&, float&, float&) {}
-void ImgCementerio::OptZoomMenos_MouseUp(std::int16_t&, std::int16_t&, float&, float&) {}
-
 // Unit tooltip.
 void ImgCementerio::CrearToolTip(std::int32_t) {}
 void ImgCementerio::LiberarToolTip() {}
 
 // Monitor, printing and saving.
 void ImgCementerio::AsignarEventosMonitor() {}
-void ImgCementerio::AsignarEventosImpresion() {}
 
-// Overlays of the paint: the legend balloon and the monitor.
-void ImgCementerio::PintarLeyenda() {}
+// Overlay of the paint: the monitor.
 void ImgCementerio::PintarMonitor() {}
 
 // Tooltip: nothing to release until the balloon exists.
 void ImgCementerio::DescargarImagenes() {}
-
-// Persistence.
-void ImgCementerio::UserControl_InitProperties() {}
-void ImgCementerio::UserControl_ReadProperties(ole::PropertyBag&) {}
-void ImgCementerio::UserControl_WriteProperties(ole::PropertyBag&) {}
-
-// Keys.
-void ImgCementerio::UserControl_KeyDown(std::int16_t&, std::int16_t&) {}
 
 }  // namespace marvessa
