@@ -221,6 +221,7 @@ class ImgCementerio : public forms::UserControl {
 
   // Monitor, printing and saving.
   void AsignarEventosMonitor();
+  void CmmMonitor_Click();
   void AsignarEventosImpresion();
 
   // Private fields.

@@ -62,6 +62,7 @@ const ole::Interface& ImgCementerio::Dispatch() {
 
     b.method("CentraPatio", 0x60030011, &C::CentraPatio, {P("sUnidad")})
         .method("GetIndice", 0x60030013, &C::GetIndice, {P("nUnidad")})
+        .method("PresentarToolTipText", 0x60030016, &C::PresentarToolTipText)
         .method("VisualizarControles", 0x60030019, &C::VisualizarControles, {P("bVisibleHor"), P("bVisibleVer")})
         .method("CargarImagenOld", 0x60030050, &C::CargarImagenOld,
                 {P("PathImagen"), P("Imagen"), P("Ancho").opt(0.0f), P("Alto").opt(0.0f), P("PosH").opt(0.0f),
@@ -117,6 +118,7 @@ const ole::Interface& ImgCementerio::Dispatch() {
         .method("GetImagen", 0x60030069, &C::GetImagen)
         .method("MapeaEstadosByte", 0x6003006C, &C::MapeaEstadosByte,
                 {P("MapaEstados"), P("bCargarFondo").opt(ole::VbFalse)})
+        .method("ActivarMonitor", 0x6003006E, &C::ActivarMonitor, {P("bActivar")})
         .method("DescargarImagenes", 0x60030073, &C::DescargarImagenes)
         .method("ImagenesAsociadas", 0x60030074, &C::ImagenesAsociadas,
                 {P("PbPriVez"), P("PnIndice"), P("PnTamañoNum").opt(std::int16_t{8}), P("PbBoldNum").opt(ole::VbFalse),

@@ -16,20 +16,11 @@ void ImgCementerio::AsignarEventosBotones() {}
 void ImgCementerio::OptZoomMas_MouseUp(std::int16_t&, std::int16_t&, float&, float&) {}
 void ImgCementerio::OptZoomMenos_MouseUp(std::int16_t&, std::int16_t&, float&, float&) {}
 
-// Unit tooltip.
-void ImgCementerio::CrearToolTip(std::int32_t) {}
-void ImgCementerio::LiberarToolTip() {}
-
 // Monitor, printing and saving.
-void ImgCementerio::AsignarEventosMonitor() {}
 void ImgCementerio::AsignarEventosImpresion() {}
 
 // Overlays of the paint: the legend balloon and the monitor.
 void ImgCementerio::PintarLeyenda() {}
-void ImgCementerio::PintarMonitor() {}
-
-// Tooltip: nothing to release until the balloon exists.
-void ImgCementerio::DescargarImagenes() {}
 
 // Persistence.
 void ImgCementerio::UserControl_InitProperties() {}
