@@ -179,6 +179,16 @@ class ImgCementerioTest {
     return c.TrozoVisible(i, j, r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]);
   }
   static void Pintar(ImgCementerio& c) { c.ImgPatio_Paint(); }
+  // Unit tooltip and monitor.
+  static void CrearToolTip(ImgCementerio& c, std::int32_t i) { c.CrearToolTip(i); }
+  static void LiberarToolTip(ImgCementerio& c) { c.LiberarToolTip(); }
+  static std::shared_ptr<TooltipCla> oToolTip(const ImgCementerio& c) { return c.oToolTip; }
+  static const ole::String& sTextoToolTip(const ImgCementerio& c) { return c.sTextoToolTip; }
+  static void PonerUnidadBajoRaton(ImgCementerio& c, std::int32_t i) { c.nUnidadBajoRaton = i; }
+  static bool bMonitorActivo(const ImgCementerio& c) { return c.bMonitorActivo; }
+  static bool bHayEspectaculo(const ImgCementerio& c) { return c.bHayEspectaculo; }
+  static void PintarMonitor(ImgCementerio& c) { c.PintarMonitor(); }
+  static forms::CommandButton& CmmMonitor(ImgCementerio& c) { return c.CmmMonitor; }
 };
 
 }  // namespace marvessa
