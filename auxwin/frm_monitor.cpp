@@ -4,6 +4,7 @@
 #include "platform/forms/scale.h"
 #include "platform/gdi/gdi.h"
 #include "platform/ole/convert.h"
+#include "platform/user/input.h"
 
 namespace marvessa {
 
@@ -54,6 +55,13 @@ FrmMonitor::FrmMonitor() {
 }
 
 void FrmMonitor::Form_Load() { gdi::SetStretchBltMode(hDC(), gdi::HALFTONE); }
+
+// Shown, the form takes the focus from its owner's controls, so that the
+// first key closes it.
+user::LRESULT FrmMonitor::HandleMessage(user::UINT message, user::WPARAM wParam, user::LPARAM lParam) {
+  if (message == user::WM_SHOWWINDOW && wParam != 0) user::SetFocus(hWnd());
+  return Form::HandleMessage(message, wParam, lParam);
+}
 
 namespace {
 struct Compartidos {

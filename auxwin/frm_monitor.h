@@ -6,6 +6,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picture_box.h"
+#include "platform/user/types.h"
 
 namespace marvessa {
 
@@ -16,6 +17,9 @@ class FrmMonitor : public forms::Form {
   forms::PictureBox PicImagenTitulo;
   forms::Label LbEspectaculo;
   forms::Label LbSombra;
+
+ protected:
+  user::LRESULT HandleMessage(user::UINT message, user::WPARAM wParam, user::LPARAM lParam) override;
 
  private:
   void Form_Load();
