@@ -170,7 +170,11 @@ TEST_F(MonitorTest, TheTitleIsAppliedOnceAndTheShadowOnlyEverShows) {
   EXPECT_TRUE(f.LbEspectaculo.Visible());
   EXPECT_TRUE(f.LbSombra.Visible());
 
-  titulo = [](std::span<ole::Variant> a) { a[0] = ole::Variant(u"Otra"); };
+  titulo = [](std::span<ole::Variant> a) {
+    a[0] = ole::Variant(u"Otra");
+    a[4] = ole::Variant(u"Arial");
+    a[5] = ole::Variant(12.0f);
+  };
   T::PintarMonitor(*mapa);
   EXPECT_EQ(f.LbEspectaculo.Caption(), u"Otra");
   EXPECT_TRUE(f.LbSombra.Visible()) << "the shadow stays shown";
@@ -207,19 +211,20 @@ TEST_F(MonitorTest, FailuresReachTheHostsCallsButNeverTheCursorOrLaterRepaints) 
   EXPECT_EQ(ErrorDe("ActivarMonitor", {ole::VbFalse}), 0) << "no monitor: nothing";
   EXPECT_FALSE(marvessa::oFrmMonitor().Loaded());
 
-  // Internal, before any plan: the click shows nothing and hides nothing.
+  // A host object that is no form fails the drawing in both modes.
+  Trozos({300}, {200});
+  ole::PutPropertyRef(extensor, "FrmMonitorExt", ole::StdFont::Create());
   Interno();
   AlMostrar({[] { ADD_FAILURE() << "the form showed"; }});
   PulsarMonitor();
   EXPECT_TRUE(user::IsCursorShown());
   EXPECT_FALSE(T::bMonitorActivo(*mapa));
+  EXPECT_FALSE(marvessa::oFrmMonitor().Loaded() && marvessa::oFrmMonitor()->Visible());
   EXPECT_EQ(ErrorDe("Refresh"), 0) << "later repaints do not try the monitor";
 
-  // A host object that is no form.
-  ole::PutPropertyRef(extensor, "FrmMonitorExt", ole::StdFont::Create());
   Escribir("bMonitorExterno", ole::VbTrue);
-  Trozos({300}, {200});
   EXPECT_EQ(ErrorDe("ActivarMonitor", {ole::VbTrue}), 13);
+  EXPECT_EQ(ErrorDe("Refresh"), 13) << "the host's own call fails with the drawing";
   PulsarMonitor();  // contained
   ole::PutPropertyRef(extensor, "FrmMonitorExt", nullptr);
   EXPECT_EQ(ErrorDe("ActivarMonitor", {ole::VbTrue}), 0);
