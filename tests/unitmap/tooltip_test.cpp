@@ -149,6 +149,11 @@ TEST_F(ToolTipUnidadTest, ReleasingRestoresTheProcedureAndDestroysTheBalloonHarm
   const user::HWND otro = Globo();
   EXPECT_EQ(ErrorDe("DescargarImagenes"), 0);
   EXPECT_FALSE(user::IsWindow(otro));
+
+  T::CrearToolTip(*mapa, 0);
+  const user::HWND ultimo = Globo();
+  Quitar(*mapa);
+  EXPECT_FALSE(user::IsWindow(ultimo)) << "the control's end releases its balloon";
 }
 
 }  // namespace
