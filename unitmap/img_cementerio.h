@@ -133,6 +133,10 @@ class ImgCementerio : public forms::UserControl {
   ole::Variant Linea(float X1, float Y1, float X2, float Y2);
   void MantenerImagen();
   void BloquearImagen();
+  // The plan surface's picture (set by reference) and its persistent image.
+  ole::ObjectPtr Picture() const;
+  void SetPicture(ole::ObjectPtr value);
+  ole::ObjectPtr Image();
 
  protected:
   // Container events.
@@ -206,13 +210,53 @@ class ImgCementerio : public forms::UserControl {
 
   // Pointer on the plan, selection and blink.
   void AsignarEventosPlano();
+  void ImgPatio_MouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+  void ImgPatio_MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+  void ImgPatio_MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+  void ImgPatio_DblClick();
+  // Control coordinates of the plan surface to plan coordinates, in place.
+  void APlano(float& X, float& Y) const;
+  bool ModoMarcarZoom() const;  // OptZoomMas or OptZoomMenos is down
+  bool BuscarUnidad(float X, float Y, ole::String& sUnidad, std::int32_t& nIndice, std::uint8_t& nEstado);
+  // The unit's current picture and its mask are both loaded.
+  static bool ImagenesCargadas(const DatosUnidad& u);
+  void TimePropuesta_Timer();
+  void PintarPropuesta();
+  void ResaltarPropuesta();
+  forms::PictureBox ImgAuxiliar;
 
   // Buttons, scroll bars, keys and the legend.
   void AsignarEventosBotones();
+  // The four corners share one press: nSentidoH and nSentidoV are -1
+  // (left, up) or +1 (right, down).
+  void Esquina_MouseDown(std::int16_t Button, std::int16_t nSentidoH, std::int16_t nSentidoV);
+  void Esquina_MouseUp();
+  void Esquina_Click();
+  void OptZoom_MouseDown(std::int16_t& Index, std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+  void OptZoom_MouseUp(std::int16_t& Index, std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+  void OptZoom_Click(std::int16_t& Index);
+  void SoltarBotonZoom(std::int16_t& Index, std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+  // The repeat of a held button: sets bSostenido and makes Paso at once, again
+  // only once the clock is more than 0.4 s past the press, then on every
+  // pass, until a release clears bSostenido.
+  void RepetirPulsado(bool& bSostenido, const std::function<void()>& Paso);
+  void OptZoomMas_Click();
+  void OptZoomMenos_Click();
   // The zoom-by-marking buttons' releases, also handed a right-button
   // release on the plan.
   void OptZoomMas_MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
   void OptZoomMenos_MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+  // The body both zoom-by-marking options share; nCursor is the image of
+  // ListCursores shown over the plan while the option is on.
+  void MarcarZoom_Click(forms::OptionButton& Opcion);
+  void MarcarZoom_MouseUp(forms::OptionButton& Opcion, std::int16_t nCursor);
+  // Change and Scroll of both bars.
+  void Scroll_Cambio();
+  // Key events of the children passed on to the host.
+  void ReenviarTeclas(forms::Control& Hijo);
+  // The legend balloon.
+  void CmmLeyenda_MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+  void TimeLeyenda_Timer();
 
   // Unit tooltip: the balloon made for unit i when the pointer enters it,
   // and its release.
@@ -223,6 +267,15 @@ class ImgCementerio : public forms::UserControl {
   void AsignarEventosMonitor();
   void CmmMonitor_Click();
   void AsignarEventosImpresion();
+  void CmmImprimir_Click();
+  void CmmGuardar_Click();
+  // The page composed in PcImpimir, then saved (nAccion 0) or printed (1).
+  void ImprimirGuardar(std::int16_t nAccion);
+  // Its save and print steps; false when the user kept the existing file.
+  bool GuardarPagina(ole::String& sFichero);
+  void ImprimirPagina(float sWidth, float sHeight);
+  // Between pages the buffer is 1 x 1 without persistent drawing.
+  void VaciarPagina();
 
   // Private fields.
   Tabla<DatosUnidad> aUnidades;

@@ -62,8 +62,16 @@ const ole::Interface& ImgCementerio::Dispatch() {
 
     b.method("CentraPatio", 0x60030011, &C::CentraPatio, {P("sUnidad")})
         .method("GetIndice", 0x60030013, &C::GetIndice, {P("nUnidad")})
+        .method("HayPropuesta", 0x60030014, &C::HayPropuesta)
+        .method("Pintar", 0x60030015, &C::Pintar, {P("x"), P("y"), P("Color"), P("Tipo")})
         .method("PresentarToolTipText", 0x60030016, &C::PresentarToolTipText)
+        .method("SeleccionarUnidad", 0x60030018, &C::SeleccionarUnidad,
+                {P("sUnidad"), P("bSeleccionar").opt(ole::VbTrue), P("bForzarColocar").opt(ole::VbFalse)})
         .method("VisualizarControles", 0x60030019, &C::VisualizarControles, {P("bVisibleHor"), P("bVisibleVer")})
+        .method("EscribirPixel", 0x60030044, &C::EscribirPixel, {P("x"), P("y"), P("Color")})
+        .method("LeerPixel", 0x60030045, &C::LeerPixel, {P("x"), P("y")})
+        .method("PonerTexto", 0x60030046, &C::PonerTexto, {P("x"), P("y"), P("Cadena")})
+        .method("Rectangulo", 0x60030047, &C::Rectangulo, {P("X1"), P("Y1"), P("X2"), P("Y2")})
         .method("CargarImagenOld", 0x60030050, &C::CargarImagenOld,
                 {P("PathImagen"), P("Imagen"), P("Ancho").opt(0.0f), P("Alto").opt(0.0f), P("PosH").opt(0.0f),
                  P("PosV").opt(0.0f)})
@@ -71,13 +79,20 @@ const ole::Interface& ImgCementerio::Dispatch() {
                 {P("PathImagen"), P("Imagen"), P("PathImgTpUnidad"), P("Ancho").opt(0.0f), P("Alto").opt(0.0f),
                  P("PosH").opt(0.0f), P("PosV").opt(0.0f)})
         .method("ColocarImagen", 0x60030052, &C::ColocarImagen, {P("PosH"), P("PosV")})
+        .method("Arco", 0x60030053, &C::Arco,
+                {P("X1"), P("Y1"), P("X2"), P("Y2"), P("X3"), P("Y3"), P("X4"), P("Y4")})
         .method("Refresh", 0x60030054, [](C& c) { c.ImgPatio_Paint(); });
 
     b.property("PasoCortoV", 0x6803000E, &C::PasoCortoV, &C::SetPasoCortoV)
         .property("PasoCortoH", 0x6803000D, &C::PasoCortoH, &C::SetPasoCortoH)
         .property("PasoLargoV", 0x6803000C, &C::PasoLargoV, &C::SetPasoLargoV)
         .property("PasoLargoH", 0x6803000B, &C::PasoLargoH, &C::SetPasoLargoH)
+        .method("Cls", 0x6003005B, [](C& c) { c.ImgPatio.Cls(); })
+        .method("MantenerImagen", 0x6003005C, &C::MantenerImagen)
+        .method("Linea", 0x6003005E, &C::Linea, {P("X1"), P("Y1"), P("X2"), P("Y2")})
         .get("hdc", 0x6803000A, &C::hdc)
+        .propertyRef("Picture", 0x68030009, &C::Picture, &C::SetPicture)
+        .get("Image", 0x68030008, &C::Image)
         .property("bMapeado", 0x68030007, [](C& c) { return c.bMapeado; }, &C::SetbMapeado);
 
     b.method("MapeaExistencia", 0x60030060, &C::MapeaExistencia,
@@ -86,7 +101,9 @@ const ole::Interface& ImgCementerio::Dispatch() {
         .method("Mapea", 0x60030061, &C::Mapea)
         .method("PonEstados", 0x60030062, &C::PonEstados, {P("sUnidades"), P("Estado")})
         .method("MapeaEstadosFiltro", 0x60030063, &C::MapeaEstadosFiltro, {P("MapaEstadosFiltro")})
-        .method("CambiaEstados", 0x60030064, &C::CambiaEstados, {P("PcUNIDAD"), P("PcESTADO")});
+        .method("CambiaEstados", 0x60030064, &C::CambiaEstados, {P("PcUNIDAD"), P("PcESTADO")})
+        .method("LimpiaSolicitudes", 0x60030066, &C::LimpiaSolicitudes,
+                {P("IndiceExcluido").opt(std::int32_t{-1}), P("bPararTimer").opt(ole::VbFalse)});
 
     b.property("bAcumular", 0x68030006, [](C& c) { return c.bAcumular; }, &C::SetbAcumular);
     // The control's own scale; every put is recorded like the other properties'.
@@ -116,6 +133,7 @@ const ole::Interface& ImgCementerio::Dispatch() {
     b.method("AjustarEscala", 0x60030068, &C::AjustarEscala,
              {P("NewEscala"), P("x").opt(-1.0f), P("y").opt(-1.0f), P("bNoMover").opt(ole::VbFalse)})
         .method("GetImagen", 0x60030069, &C::GetImagen)
+        .method("BloquearImagen", 0x6003006A, &C::BloquearImagen)
         .method("MapeaEstadosByte", 0x6003006C, &C::MapeaEstadosByte,
                 {P("MapaEstados"), P("bCargarFondo").opt(ole::VbFalse)})
         .method("ActivarMonitor", 0x6003006E, &C::ActivarMonitor, {P("bActivar")})

@@ -188,7 +188,7 @@ Variant ChangeType(const Variant& v, VarType type) {
   }
 }
 
-bool IsNumeric(const Variant& v) {
+bool HoldsNumber(const Variant& v) {
   switch (v.type()) {
     case VarType::vbEmpty:
     case VarType::vbInteger:
@@ -198,10 +198,14 @@ bool IsNumeric(const Variant& v) {
     case VarType::vbDouble:
     case VarType::vbCurrency:
     case VarType::vbBoolean: return true;
-    case VarType::vbString:
-      return ParseNumber(*v.get<String>(), CurrentLocale()).status == ParsedNumber::Status::Ok;
     default: return false;
   }
+}
+
+bool IsNumeric(const Variant& v) {
+  if (v.type() == VarType::vbString)
+    return ParseNumber(*v.get<String>(), CurrentLocale()).status == ParsedNumber::Status::Ok;
+  return HoldsNumber(v);
 }
 
 double Val(StringView text) { return LeadingNumber(text); }

@@ -73,6 +73,9 @@ Variant ChangeType(const Variant& v, VarType type);
 
 // Text: whether it converts to a number; numbers, booleans and Empty: true.
 bool IsNumeric(const Variant& v);
+// Whether the Variant holds a number already: Empty, a numeric type or a
+// boolean (text is not, even when it reads as a number).
+bool HoldsNumber(const Variant& v);
 
 // The runtime's Val: the leading number of the text (number_text.h).
 double Val(StringView text);

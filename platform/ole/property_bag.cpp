@@ -16,20 +16,6 @@ bool ValidName(std::string_view name) {
   return ToUtf8(FromUtf8(name)) == name;  // valid UTF-8 survives the round trip
 }
 
-bool IsNumberLike(const Variant& v) {
-  switch (v.type()) {
-    case VarType::vbEmpty:
-    case VarType::vbInteger:
-    case VarType::vbLong:
-    case VarType::vbByte:
-    case VarType::vbSingle:
-    case VarType::vbDouble:
-    case VarType::vbCurrency:
-    case VarType::vbBoolean: return true;
-    default: return false;
-  }
-}
-
 // Whether a written value counts as its default: numbers (booleans and Empty
 // among them) by value, strings exactly (Empty as ""), objects by identity
 // (Empty as Nothing), Null only as Null.
@@ -46,7 +32,7 @@ bool EqualsDefault(const Variant& v, const Variant& d) {
     const String b = d.isString() ? *d.get<String>() : String();
     return (v.isString() || v.isEmpty()) && (d.isString() || d.isEmpty()) && a == b;
   }
-  if (IsNumberLike(v) && IsNumberLike(d)) return CDbl(v) == CDbl(d);
+  if (HoldsNumber(v) && HoldsNumber(d)) return CDbl(v) == CDbl(d);
   return false;
 }
 

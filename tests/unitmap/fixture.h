@@ -179,6 +179,18 @@ class ImgCementerioTest {
     return c.TrozoVisible(i, j, r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]);
   }
   static void Pintar(ImgCementerio& c) { c.ImgPatio_Paint(); }
+  // Printing, saving and persistence.
+  static forms::PictureBox& PcImpimir(ImgCementerio& c) { return c.PcImpimir; }
+  static forms::CommonDialog& CDCarga(ImgCementerio& c) { return c.CDCarga; }
+  static ole::Bool bAcumular(const ImgCementerio& c) { return c.bAcumular; }
+  // Pointer on the plan, selection and blink.
+  static bool bPulsado(const ImgCementerio& c) { return c.bPulsado; }
+  // Buttons, scroll bars, keys and the legend.
+  static bool bEsquinaPulsada(const ImgCementerio& c) { return c.bEsquinaPulsada; }
+  static bool bZoomPulsado(const ImgCementerio& c) { return c.bZoomPulsado; }
+  static bool bLeyendaVisible(const ImgCementerio& c) { return c.bLeyendaVisible; }
+  static gdi::POINT ptLeyenda(const ImgCementerio& c) { return c.ptLeyenda; }
+  static forms::Timer& TimeLeyenda(ImgCementerio& c) { return c.TimeLeyenda; }
   // Unit tooltip and monitor.
   static void CrearToolTip(ImgCementerio& c, std::int32_t i) { c.CrearToolTip(i); }
   static void LiberarToolTip(ImgCementerio& c) { c.LiberarToolTip(); }

@@ -73,23 +73,30 @@ TEST_F(ToolTipUnidadTest, ANewBalloonTakesTheSettingsInOrderAndIsHooked) {
   EXPECT_EQ(T::nUnidadBajoRaton(*mapa), 2);
 }
 
-TEST_F(ToolTipUnidadTest, ThePointerRestingOnThePlanShowsTheHostsTitleAndText) {
-  T::CrearToolTip(*mapa, 1);
-  Reposar(40, 60);
-  const user::TooltipView v = Vista();
+TEST_F(ToolTipUnidadTest, HoveringUnitsShowsABalloonPerUnitWithTheHostsTitleAndText) {
+  // Units 10 x 10 at (5, 5), (35, 5), (65, 5).
+  Reposar(9, 9);
+  const user::HWND primero = Globo();
+  user::TooltipView v = Vista();
   EXPECT_TRUE(v.visible);
   EXPECT_EQ(v.title, "Parcela");
   EXPECT_EQ(v.icon, 1);
   EXPECT_EQ(v.text, "Libre");
-  EXPECT_EQ(Consultas(), std::vector<ole::Variant>{ole::Variant(u"U002")});
+  EXPECT_EQ(Consultas(), std::vector<ole::Variant>{ole::Variant(u"U001")});
 
-  // Another unit: its balloon asks again, and shows the latest text.
   descripcion = u"Ocupada";
-  T::CrearToolTip(*mapa, 2);
-  marvessa::DatosProcToolTip().bTextoPresentado = false;
-  Reposar(80, 60);
-  EXPECT_EQ(Vista().text, "Ocupada");
-  EXPECT_EQ(Consultas().back(), ole::Variant(u"U003"));
+  Reposar(39, 9);
+  EXPECT_FALSE(user::IsWindow(primero)) << "entering another unit replaces the balloon";
+  v = Vista();
+  EXPECT_TRUE(v.visible);
+  EXPECT_EQ(v.text, "Ocupada");
+  EXPECT_EQ(Consultas(), (std::vector<ole::Variant>{ole::Variant(u"U001"), ole::Variant(u"U002")}));
+
+  const user::HWND segundo = Globo();
+  Reposar(25, 60);
+  EXPECT_FALSE(user::IsWindow(segundo)) << "leaving the units releases it";
+  EXPECT_EQ(T::nUnidadBajoRaton(*mapa), -1);
+  EXPECT_EQ(Consultas().size(), 2u);
 }
 
 TEST_F(ToolTipUnidadTest, BlankTextsGiveNoTipAndOnlyATextGivesOneWithoutTitle) {
