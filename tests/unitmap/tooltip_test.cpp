@@ -19,7 +19,9 @@ class ToolTipUnidadTest : public UnidadesTest {
  protected:
   void SetUp() override {
     UnidadesTest::SetUp();
-    Trozos({200}, {100});
+    // The plan fills the view exactly: plan points are the surface's.
+    Trozos({371}, {224});
+    Llamar("AjustarEscala", {1.0});
     Mapear(ListaSimple(3));
     Llamar("Mapea");
     alRecibir = [this](const ole::EventDecl& e, std::span<ole::Variant> args) {
@@ -35,9 +37,12 @@ class ToolTipUnidadTest : public UnidadesTest {
     return v;
   }
   // The pointer rests on the plan long enough for the balloon.
-  static void Reposar(std::int32_t x, std::int32_t y) {
-    backend::headless::MoveTo({x, y});
-    backend::headless::MoveTo({x + 1, y});
+  void Reposar(std::int32_t x, std::int32_t y) const {
+    user::POINT p{x, y};
+    user::ClientToScreen(T::ImgPatio(*mapa).hWnd(), &p);
+    backend::headless::MoveTo(p);
+    backend::headless::Flush();
+    backend::headless::MoveTo({p.x + 1, p.y});
     backend::headless::Wait(600);
   }
   std::vector<ole::Variant> Consultas() const {
@@ -76,6 +81,7 @@ TEST_F(ToolTipUnidadTest, ANewBalloonTakesTheSettingsInOrderAndIsHooked) {
 TEST_F(ToolTipUnidadTest, HoveringUnitsShowsABalloonPerUnitWithTheHostsTitleAndText) {
   // Units 10 x 10 at (5, 5), (35, 5), (65, 5).
   Reposar(9, 9);
+  ASSERT_TRUE(T::oToolTip(*mapa));
   const user::HWND primero = Globo();
   user::TooltipView v = Vista();
   EXPECT_TRUE(v.visible);
