@@ -107,10 +107,10 @@ const ole::Interface& cMenu::dispatchInterface() const {
     ole::InterfaceBuilder<C> b("_cMenu", kIidCMenu);
     b.variable("Caption", 0x40030000, &C::Caption)
         .variable("BackColor", 0x40030001, &C::BackColor)
-        .method("AddItem", 0x60030002, &C::AddItem,
-                {P("lngID"), P("sCaption"), P("bDefault").opt(ole::VbFalse), P("bChecked").opt(ole::VbFalse),
-                 P("bDisabled").opt(ole::VbFalse), P("bGrayed").opt(ole::VbFalse),
-                 P("bMenuBarBreak").opt(ole::VbFalse)})
+        .method(
+            "AddItem", 0x60030002, &C::AddItem,
+            {P("lngID"), P("sCaption"), P("bDefault").opt(ole::VbFalse), P("bChecked").opt(ole::VbFalse),
+             P("bDisabled").opt(ole::VbFalse), P("bGrayed").opt(ole::VbFalse), P("bMenuBarBreak").opt(ole::VbFalse)})
         .method("TrackPopup", 0x60030003, &C::TrackPopup,
                 {P("hwndOwner").opt(std::int32_t{0}), P("x").opt(std::int32_t{-1}), P("y").opt(std::int32_t{-1}),
                  P("hwndAlign").opt(std::int32_t{-1})});

@@ -18,7 +18,7 @@ class cMenu : public ole::Object {
 
   const ole::Interface& dispatchInterface() const override;
 
-  ole::String Caption;     // shown when appended to another menu
+  ole::String Caption;         // shown when appended to another menu
   std::int32_t BackColor = 0;  // 0: the platform's own
 
   user::HMENU hMenu() const { return hMenu_; }

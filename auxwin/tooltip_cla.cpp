@@ -41,9 +41,8 @@ std::uint8_t JuegoCaracteresSistema() {
     int codePage;
     std::uint8_t charset;
   };
-  constexpr Par kTabla[] = {{1252, 0},   {932, 128},  {949, 129},  {936, 134},  {950, 136},
-                            {1253, 161}, {1254, 162}, {1258, 163}, {1255, 177}, {1256, 178},
-                            {1257, 186}, {1251, 204}, {874, 222},  {1250, 238}};
+  constexpr Par kTabla[] = {{1252, 0},   {932, 128},  {949, 129},  {936, 134},  {950, 136},  {1253, 161}, {1254, 162},
+                            {1258, 163}, {1255, 177}, {1256, 178}, {1257, 186}, {1251, 204}, {874, 222},  {1250, 238}};
   for (const Par& p : kTabla) {
     if (p.codePage == kCodePageSistema) return p.charset;
   }
@@ -125,9 +124,9 @@ void TooltipCla::Create(std::int32_t& lngHwndParent) {
   hFont = 0;
   std::int32_t datos = 0;
   hWndToolTip = user::CreateWindowExA(0, user::TOOLTIPS_CLASS, nullptr,
-                                      user::TTS_ALWAYSTIP | user::TTS_NOPREFIX | user::TTS_BALLOON,
+                                      user::TTS_ALWAYSTIP | user::TTS_NOPREFIX | user::TTS_BALLOON, user::CW_USEDEFAULT,
                                       user::CW_USEDEFAULT, user::CW_USEDEFAULT, user::CW_USEDEFAULT,
-                                      user::CW_USEDEFAULT, static_cast<user::HWND>(lngHwndParent), 0, 0, &datos);
+                                      static_cast<user::HWND>(lngHwndParent), 0, 0, &datos);
   user::SendMessageA(hWndToolTip, user::TTM_SETMAXTIPWIDTH, 0, MaxWidth_);
   user::SendMessageA(hWndToolTip, user::TTM_SETTIPBKCOLOR, static_cast<std::uint32_t>(BackColor_), 0);
   user::SendMessageA(hWndToolTip, user::TTM_SETTIPTEXTCOLOR, static_cast<std::uint32_t>(ForeColor_), 0);

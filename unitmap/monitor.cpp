@@ -143,8 +143,8 @@ void ImgCementerio::PintarMonitor() {
     ole::Bool bFontBold, bFontItalic, bFontStrikethru, bFontUnderline;
     float nFontSize = 0;
     std::int32_t nColor = 0;
-    RaiseEvent("DatosMonitor", sEspectaculo, nPosicion, bFontBold, bFontItalic, sFontName, nFontSize,
-               bFontStrikethru, bFontUnderline, nColor);
+    RaiseEvent("DatosMonitor", sEspectaculo, nPosicion, bFontBold, bFontItalic, sFontName, nFontSize, bFontStrikethru,
+               bFontUnderline, nColor);
     bHayEspectaculo = !sEspectaculo.empty();
     if (sEspectaculo != sEspectaculoActual && !sEspectaculo.empty()) {
       const ole::Variant lb = Miembro(vForm, "LbEspectaculo");

@@ -53,8 +53,8 @@ void ImgCementerio::CrearToolTip(std::int32_t i) {
   std::int32_t retardo = 500;
   oToolTip->SetDelayTime(retardo);
   oToolTip->AddControl(ImgPatio.Face(), u"", u"", 1, ole::VbFalse);
-  DatosProcToolTip().lpProcAnterior = user::SetWindowLongA(static_cast<user::HWND>(oToolTip->hwnd()),
-                                                           user::GWL_WNDPROC, user::ProcToken(&ToolTipWndProc));
+  DatosProcToolTip().lpProcAnterior = user::SetWindowLongA(static_cast<user::HWND>(oToolTip->hwnd()), user::GWL_WNDPROC,
+                                                           user::ProcToken(&ToolTipWndProc));
   nUnidadBajoRaton = i;
 }
 

@@ -23,11 +23,11 @@ struct ControlFalso : ole::Object {
     if (fallar) throw ole::RuntimeError(ole::err::SubscriptOutOfRange);
   }
   const ole::Interface& dispatchInterface() const override {
-    static const ole::Interface face = ole::InterfaceBuilder<ControlFalso>("_Falso", ole::Guid{})
-                                           .method("Refresh", 1, [](ControlFalso& c) { c.Apuntar("Refresh"); })
-                                           .method("PresentarToolTipText", 2,
-                                                   [](ControlFalso& c) { c.Apuntar("PresentarToolTipText"); })
-                                           .build();
+    static const ole::Interface face =
+        ole::InterfaceBuilder<ControlFalso>("_Falso", ole::Guid{})
+            .method("Refresh", 1, [](ControlFalso& c) { c.Apuntar("Refresh"); })
+            .method("PresentarToolTipText", 2, [](ControlFalso& c) { c.Apuntar("PresentarToolTipText"); })
+            .build();
     return face;
   }
 };
@@ -44,7 +44,9 @@ class ProcToolTipTest : public AuxWinTest {
           return 7;
         });
   }
-  user::LRESULT Mensaje(user::UINT m) { return marvessa::ToolTipWndProc(form->hWnd(), m, user::kTooltipInitialTimer, 0); }
+  user::LRESULT Mensaje(user::UINT m) {
+    return marvessa::ToolTipWndProc(form->hWnd(), m, user::kTooltipInitialTimer, 0);
+  }
 
   std::shared_ptr<ControlFalso> control = std::make_shared<ControlFalso>();
   std::vector<user::UINT> propios;

@@ -26,7 +26,9 @@ class TooltipClaTest : public AuxWinTest {
     ole::Variant parent(static_cast<std::int32_t>(form->hWnd()));
     Call("Create", {ole::ByRef(parent)});
   }
-  ole::Variant Call(std::string_view m, ole::Args args = {}) { return ole::Invoke(tip, m, ole::Kind::Method, std::move(args)); }
+  ole::Variant Call(std::string_view m, ole::Args args = {}) {
+    return ole::Invoke(tip, m, ole::Kind::Method, std::move(args));
+  }
   user::HWND Balloon() { return static_cast<user::HWND>(ole::CLng(ole::GetProperty(tip, "hwnd"))); }
   user::TooltipView View() {
     user::TooltipView v;
@@ -69,8 +71,11 @@ TEST_F(TooltipClaTest, DelaysAreClampedAndTheClampedValueWrittenBack) {
   struct Case {
     const char* property;
     std::int32_t given, sent;
-  } cases[] = {{"VisibleTime", 9999999, 32767}, {"VisibleTime", -5, 0}, {"DelayTime", 500, 500},
-               {"DelayTime", 40000, 32767}, {"DelayTime", -1, 0}};
+  } cases[] = {{"VisibleTime", 9999999, 32767},
+               {"VisibleTime", -5, 0},
+               {"DelayTime", 500, 500},
+               {"DelayTime", 40000, 32767},
+               {"DelayTime", -1, 0}};
   for (const Case& c : cases) {
     ole::Variant v(c.given);
     ole::Invoke(tip, c.property, ole::Kind::Put, {ole::ByRef(v)});

@@ -24,10 +24,9 @@ TEST(MonitorGeometry, ThePlanIsFittedCentredAndBanded) {
       {800, 600, 800, 600, 112, 84, 800, 600},     // fits: its own size, centred
       {2000, 1000, 1024, 768, 0, 128, 1024, 512},  // the width limits
       {1000, 2000, 1024, 768, 320, 0, 384, 768},   // the height limits
-      {1200, 300, 1024, 768, 0, 256, 1024, 256},
-      {500, 1000, 1024, 768, 320, 0, 384, 768},
-      {2048, 1526, 1024, 768, 0, 2, 1024, 763},    // 5 free rows: 2 above, 3 below
-      {2048, 1522, 1024, 768, 0, 4, 1024, 761},    // 7 free rows: 4 above, 3 below
+      {1200, 300, 1024, 768, 0, 256, 1024, 256},  {500, 1000, 1024, 768, 320, 0, 384, 768},
+      {2048, 1526, 1024, 768, 0, 2, 1024, 763},  // 5 free rows: 2 above, 3 below
+      {2048, 1522, 1024, 768, 0, 4, 1024, 761},  // 7 free rows: 4 above, 3 below
   };
   for (const Case& c : cases) {
     const marvessa::GeometriaMonitor g = marvessa::CalcularMonitor(c.W, c.H, 1024, 768);
@@ -109,8 +108,12 @@ TEST_F(MonitorTest, InternalMonitorShowsModallyWithTheCursorHiddenUntilAKeyOrCli
        {[] { backend::headless::KeyDown(user::VK_LEFT); },
         [] { EXPECT_TRUE(marvessa::oFrmMonitor().Loaded()) << "still shown after the press"; },
         [] { backend::headless::KeyUp(user::VK_LEFT); }}},
-      {"a click on the form", {[] { backend::headless::Click({900, 700}); }}},
-      {"a click on the title's box", {[] { backend::headless::Click({20, 15}); }}},
+      {"a click on the form", {[] {
+         backend::headless::Click({900, 700});
+       }}},
+      {"a click on the title's box", {[] {
+         backend::headless::Click({20, 15});
+       }}},
       {"the host", {[this] { Llamar("ActivarMonitor", {ole::VbFalse}); }}},
   };
   for (Case& c : cases) {

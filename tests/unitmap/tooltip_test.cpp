@@ -2,10 +2,11 @@
 // hooked procedure, the text the host supplies through Consulta shown when
 // the pointer rests on the plan, the debug lines, the failures of a request
 // and the release.
+#include "platform/user/tooltip.h"
+
 #include "auxwin/proc_tooltip_text.h"
 #include "auxwin/tooltip_cla.h"
 #include "platform/backend/headless.h"
-#include "platform/user/tooltip.h"
 #include "platform/user/window.h"
 #include "platform/user/window_proc.h"
 #include "tests/unitmap/units_fixture.h"
@@ -127,10 +128,9 @@ TEST_F(ToolTipUnidadTest, DebugLinesAreAppendedOnEveryRequest) {
   Escribir("bDebugActivo", ole::VbTrue);
   T::CrearToolTip(*mapa, 0);
   Llamar("PresentarToolTipText");
-  const ole::String bloque =
-      u"\nUnidad:U001\nTextoUnidad:" + Unidad(0).TextoUnidad +
-      u"\nnTop:5\nnLeft:5\nnAncho:10\nnAlto:10\nEstado:1\nnImagen:1\nnImagenRotada:" +
-      ole::CStr(Unidad(0).nImagenRotada) + u"\nnAngulo:0\nbMostrarNumero:True";
+  const ole::String bloque = u"\nUnidad:U001\nTextoUnidad:" + Unidad(0).TextoUnidad +
+                             u"\nnTop:5\nnLeft:5\nnAncho:10\nnAlto:10\nEstado:1\nnImagen:1\nnImagenRotada:" +
+                             ole::CStr(Unidad(0).nImagenRotada) + u"\nnAngulo:0\nbMostrarNumero:True";
   EXPECT_EQ(T::sTextoToolTip(*mapa), bloque);
   Llamar("PresentarToolTipText");
   EXPECT_EQ(T::sTextoToolTip(*mapa), bloque + bloque);
