@@ -265,6 +265,7 @@ class ImgCementerio : public forms::UserControl {
 
   // Monitor, printing and saving.
   void AsignarEventosMonitor();
+  void CmmMonitor_Click();
   void AsignarEventosImpresion();
   void CmmImprimir_Click();
   void CmmGuardar_Click();

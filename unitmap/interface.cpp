@@ -68,6 +68,7 @@ const ole::Interface& ImgCementerio::Dispatch() {
         .method("GetIndice", 0x60030013, &C::GetIndice, {P("nUnidad")})
         .method("HayPropuesta", 0x60030014, &C::HayPropuesta)
         .method("Pintar", 0x60030015, &C::Pintar, {P("x"), P("y"), P("Color"), P("Tipo")})
+        .method("PresentarToolTipText", 0x60030016, &C::PresentarToolTipText)
         .method("RefrescarZoom", 0x60030017, &C::RefrescarZoom)
         .method("SeleccionarUnidad", 0x60030018, &C::SeleccionarUnidad,
                 {P("sUnidad"), P("bSeleccionar").opt(ole::VbTrue), P("bForzarColocar").opt(ole::VbFalse)})
@@ -142,6 +143,7 @@ const ole::Interface& ImgCementerio::Dispatch() {
         .method("BloquearImagen", 0x6003006A, &C::BloquearImagen)
         .method("MapeaEstadosByte", 0x6003006C, &C::MapeaEstadosByte,
                 {P("MapaEstados"), P("bCargarFondo").opt(ole::VbFalse)})
+        .method("ActivarMonitor", 0x6003006E, &C::ActivarMonitor, {P("bActivar")})
         .method("DescargarImagenes", 0x60030073, &C::DescargarImagenes)
         .method("ImagenesAsociadas", 0x60030074, &C::ImagenesAsociadas,
                 {P("PbPriVez"), P("PnIndice"), P("PnTamañoNum").opt(std::int16_t{8}), P("PbBoldNum").opt(ole::VbFalse),

@@ -8,6 +8,7 @@
 #include "platform/ole/class_registry.h"
 #include "platform/user/event_loop.h"
 #include "platform/user/guard.h"
+#include "auxwin/frm_monitor.h"
 
 namespace unitmap_test {
 
@@ -51,6 +52,7 @@ void ReiniciarHilo() {
   // The shared tables first: the remembered control may still hold windows.
   marvessa::ReiniciarTablas();
   marvessa::Modulo() = marvessa::BasUnidad{};
+  marvessa::ReiniciarVentanasAuxiliares();
   backend::headless::Start(1024, 768);
 }
 

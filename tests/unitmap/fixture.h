@@ -191,6 +191,16 @@ class ImgCementerioTest {
   static bool bLeyendaVisible(const ImgCementerio& c) { return c.bLeyendaVisible; }
   static gdi::POINT ptLeyenda(const ImgCementerio& c) { return c.ptLeyenda; }
   static forms::Timer& TimeLeyenda(ImgCementerio& c) { return c.TimeLeyenda; }
+  // Unit tooltip and monitor.
+  static void CrearToolTip(ImgCementerio& c, std::int32_t i) { c.CrearToolTip(i); }
+  static void LiberarToolTip(ImgCementerio& c) { c.LiberarToolTip(); }
+  static std::shared_ptr<TooltipCla> oToolTip(const ImgCementerio& c) { return c.oToolTip; }
+  static const ole::String& sTextoToolTip(const ImgCementerio& c) { return c.sTextoToolTip; }
+  static void PonerUnidadBajoRaton(ImgCementerio& c, std::int32_t i) { c.nUnidadBajoRaton = i; }
+  static bool bMonitorActivo(const ImgCementerio& c) { return c.bMonitorActivo; }
+  static bool bHayEspectaculo(const ImgCementerio& c) { return c.bHayEspectaculo; }
+  static void PintarMonitor(ImgCementerio& c) { c.PintarMonitor(); }
+  static forms::CommandButton& CmmMonitor(ImgCementerio& c) { return c.CmmMonitor; }
 };
 
 }  // namespace marvessa
