@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/gdi/gdi.h"
+#include "platform/ole/arith.h"
 #include "platform/ole/convert.h"
 #include "platform/ole/error.h"
 #include "platform/ole/invoke.h"
@@ -18,21 +19,9 @@ namespace {
 
 constexpr unsigned kCargaZoom = gdi::LR_LOADFROMFILE | gdi::LR_CREATEDIBSECTION | gdi::LR_DEFAULTSIZE;  // 0x2050
 
-// The run-time's "/" on doubles: 0 / 0 overflows, x / 0 divides by zero.
-double Dividir(double a, double b) {
-  if (b == 0) throw ole::RuntimeError(a == 0 ? ole::err::Overflow : ole::err::DivisionByZero);
-  return a / b;
-}
-
-// The same on singles, as on variants that hold them.
-float DividirSng(float a, float b) {
-  if (b == 0) throw ole::RuntimeError(a == 0 ? ole::err::Overflow : ole::err::DivisionByZero);
-  return ole::CSng(double{a / b});
-}
-
 // A plan length in navigator units, rounded half to even (single precision).
 float AZoom(float longitud, float nZoom, float nPlano) {
-  return static_cast<float>(ole::RoundHalfEven(double{DividirSng(longitud * nZoom, nPlano)}));
+  return static_cast<float>(ole::RoundHalfEven(double{ole::DivideSng(longitud * nZoom, nPlano)}));
 }
 
 }  // namespace
@@ -60,8 +49,8 @@ void ImgCementerio::AsignaObjetoZoom(ole::Variant& ObjetoZoom) {
 void ImgCementerio::ClickZoom(std::int16_t Button, std::int16_t, float x, float y, ole::Bool&) {
   const BasUnidad& m = Modulo();
   if (Button != 1) return;
-  float X = ole::CSng(Dividir(double{x} * m.nAnchoImagen, m.nAnchoZoom));
-  float Y = ole::CSng(Dividir(double{y} * m.nAltoImagen, m.nAltoZoom));
+  float X = ole::CSng(ole::Divide(double{x} * m.nAnchoImagen, m.nAnchoZoom));
+  float Y = ole::CSng(ole::Divide(double{y} * m.nAltoImagen, m.nAltoZoom));
   if (X < 0) X = 0;
   if (X > ScrollHor.Max()) X = ScrollHor.Max();
   if (Y < 0) Y = 0;
@@ -78,10 +67,10 @@ void ImgCementerio::AjustarEscalaZoom(std::int16_t PosH, std::int16_t PosV, std:
   // The longer side of the marked rectangle, in plan pixels, fills the
   // given parent size; a square goes by its width.
   const auto Razon = [](float nPlano, float nZoom) {
-    return Dividir(ole::CLng(double{nPlano}), ole::CLng(double{nZoom}));
+    return ole::Divide(ole::CLng(double{nPlano}), ole::CLng(double{nZoom}));
   };
-  const double NuevaEscala = Ancho < Alto ? Dividir(AltoPadre, Razon(m.nAltoImagen, m.nAltoZoom) * Alto)
-                                          : Dividir(AnchoPadre, Razon(m.nAnchoImagen, m.nAnchoZoom) * Ancho);
+  const double NuevaEscala = Ancho < Alto ? ole::Divide(AltoPadre, Razon(m.nAltoImagen, m.nAltoZoom) * Alto)
+                                          : ole::Divide(AnchoPadre, Razon(m.nAnchoImagen, m.nAnchoZoom) * Ancho);
   AjustarEscala(NuevaEscala, -1, -1, ole::VbTrue);
   ole::Bool bMostrarZona = ole::VbFalse;
   ClickZoom(1, 0, PosH, PosV, bMostrarZona);
@@ -113,8 +102,8 @@ void ImgCementerio::EnviarMarcoZoom(bool bDesdeAjustarEscala) {
   float W = 0, H = 0, L = 0, T = 0;
   Paso([&] { W = AZoom(nAnchoVisible - nOcultoAncho, m.nAnchoZoom, m.nAnchoImagen); });
   Paso([&] { H = AZoom(nAltoVisible - nOcultoAlto, m.nAltoZoom, m.nAltoImagen); });
-  Paso([&] { L = ole::CSng(ole::Int(Dividir(double{m.nOrigenX} * m.nAnchoZoom, m.nAnchoImagen))); });
-  Paso([&] { T = ole::CSng(ole::Int(Dividir(double{m.nOrigenY} * m.nAltoZoom, m.nAltoImagen))); });
+  Paso([&] { L = ole::CSng(ole::Int(ole::Divide(double{m.nOrigenX} * m.nAnchoZoom, m.nAnchoImagen))); });
+  Paso([&] { T = ole::CSng(ole::Int(ole::Divide(double{m.nOrigenY} * m.nAltoZoom, m.nAltoImagen))); });
   // 4. ColocarImagen sends the size as 16-bit integers.
   const auto Tamaño = [&](float v) { return bDesdeAjustarEscala ? ole::Arg(v) : ole::Arg(ole::CInt(double{v})); };
   Paso([&] { ole::PutProperty(oZoom, "nLeftMarco", L); });

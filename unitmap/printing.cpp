@@ -11,6 +11,7 @@
 #include "platform/forms/picture.h"
 #include "platform/forms/printer.h"
 #include "platform/gdi/gdi.h"
+#include "platform/ole/arith.h"
 #include "platform/ole/convert.h"
 #include "platform/ole/date_time.h"
 #include "platform/ole/file_path.h"
@@ -27,13 +28,6 @@ constexpr std::int16_t kImprimir = 1;
 constexpr std::int16_t kPunteroEspera = 11;
 constexpr std::int16_t kPunteroDefecto = 0;
 constexpr std::int32_t kFicheroNoEncontrado = 53;
-
-// The runtime's "/" on 32-bit floats: 0 / 0 overflows, x / 0 divides by
-// zero (an empty page cannot be fitted).
-float Dividir(float a, float b) {
-  if (b == 0) throw ole::RuntimeError(a == 0 ? ole::err::Overflow : ole::err::DivisionByZero);
-  return a / b;
-}
 
 // The length of a file; error 53 when there is no such file.
 std::uintmax_t FileLen(const ole::String& sFichero) {
@@ -52,16 +46,16 @@ void Escribir(gdi::HDC hDC, std::int32_t x, std::int32_t y, const ole::String& t
 
 EncajePagina EncajarPagina(float sWidth, float sHeight, float nAnchoPagina, float nAltoPagina, float nAnchoHoja,
                            float nAltoHoja) {
-  const float rW = Dividir(sWidth, nAnchoHoja);
-  const float rH = Dividir(sHeight, nAltoHoja);
+  const float rW = ole::DivideSng(sWidth, nAnchoHoja);
+  const float rH = ole::DivideSng(sHeight, nAltoHoja);
   EncajePagina e;
   if (rH < rW) {
     e.nAncho = nAnchoHoja;
-    e.nAlto = Dividir(nAnchoHoja * nAltoPagina, nAnchoPagina);
+    e.nAlto = ole::DivideSng(nAnchoHoja * nAltoPagina, nAnchoPagina);
     e.nTop = (nAltoHoja - e.nAlto) / 2;
   } else {
     e.nAlto = nAltoHoja;
-    e.nAncho = Dividir(nAltoHoja * nAnchoPagina, nAltoPagina);
+    e.nAncho = ole::DivideSng(nAltoHoja * nAnchoPagina, nAltoPagina);
     e.nLeft = (nAnchoHoja - e.nAncho) / 2;
   }
   return e;

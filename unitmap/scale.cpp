@@ -11,12 +11,6 @@ namespace marvessa {
 
 namespace {
 
-// The run-time's "/" on doubles: 0 / 0 overflows, x / 0 divides by zero.
-double Dividir(double a, double b) {
-  if (b == 0) throw ole::RuntimeError(a == 0 ? ole::err::Overflow : ole::err::DivisionByZero);
-  return a / b;
-}
-
 float Redondeado(double x) { return ole::CSng(ole::RoundHalfEven(x)); }
 
 }  // namespace
@@ -42,10 +36,10 @@ void ImgCementerio::AjustarEscala(double NewEscala, float x, float y, ole::Bool 
   float dV = 0;
   float dH = 0;
   const auto FaltaV = [&] {
-    dV = ole::CSng(m.nAltoImagen - ole::RoundHalfEven(ScaleHeight() * Dividir(1, NewEscala)));
+    dV = ole::CSng(m.nAltoImagen - ole::RoundHalfEven(ScaleHeight() * ole::Divide(1, NewEscala)));
   };
   const auto FaltaH = [&] {
-    dH = ole::CSng(m.nAnchoImagen - ole::RoundHalfEven(ScaleWidth() * Dividir(1, NewEscala)));
+    dH = ole::CSng(m.nAnchoImagen - ole::RoundHalfEven(ScaleWidth() * ole::Divide(1, NewEscala)));
   };
   skip(FaltaV);
   skip(FaltaH);
@@ -58,14 +52,14 @@ void ImgCementerio::AjustarEscala(double NewEscala, float x, float y, ole::Bool 
     // scale stays.
     if (!(nPlano > 0)) return;
     const double nVista = bAlto ? ScaleHeight() : ScaleWidth();
-    const double ajustada = Dividir(1, Dividir(nPlano, nVista));
+    const double ajustada = ole::Divide(1, ole::Divide(nPlano, nVista));
     if (!EscalaValida(ajustada)) return;
     NewEscala = ajustada;
   });
   skip(FaltaH);
   skip(FaltaV);
-  skip([&] { nAnchoVisible = Redondeado(ScaleWidth() * Dividir(1, NewEscala)); });
-  skip([&] { nAltoVisible = Redondeado(ScaleHeight() * Dividir(1, NewEscala)); });
+  skip([&] { nAnchoVisible = Redondeado(ScaleWidth() * ole::Divide(1, NewEscala)); });
+  skip([&] { nAltoVisible = Redondeado(ScaleHeight() * ole::Divide(1, NewEscala)); });
 
   if (!bNoMover) {
     skip([&] {

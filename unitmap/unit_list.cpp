@@ -17,12 +17,6 @@ constexpr std::int32_t kAnchoAngulo = 3;
 constexpr std::int32_t kAnchoMedida = 3;
 constexpr std::int32_t kAnchoImagen = 2;
 
-// The run-time's "/" on doubles: 0 / 0 overflows, x / 0 divides by zero.
-double Dividir(double a, double b) {
-  if (b == 0) throw ole::RuntimeError(a == 0 ? ole::err::Overflow : ole::err::DivisionByZero);
-  return a / b;
-}
-
 ole::String Cortar(const ole::String& s, std::int32_t ancho, std::int32_t i) {
   return ole::Mid(s, ancho * i + 1, ancho);
 }
@@ -107,7 +101,7 @@ ole::Bool ImgCementerio::MapeaExistencia(ole::String& PcMapaUnidad, ole::String&
   // Count and code width in double precision; the width first, so an empty
   // PcMapaX fails before anything changes.
   const double nUnidades = static_cast<double>(ole::Len(PcMapaX)) / kAnchoXY;
-  const std::int16_t w = ole::CInt(Dividir(static_cast<double>(ole::Len(PcMapaUnidad)), nUnidades));
+  const std::int16_t w = ole::CInt(ole::Divide(static_cast<double>(ole::Len(PcMapaUnidad)), nUnidades));
   const std::int32_t nUltima = ole::CLng(nUnidades - 1);
   if (nUltima < 0) throw ole::RuntimeError(ole::err::SubscriptOutOfRange);
 

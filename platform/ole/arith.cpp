@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/ole/convert.h"
 #include "platform/ole/error.h"
 
 namespace ole {
@@ -29,5 +30,12 @@ std::int16_t Mod16(std::int16_t a, std::int16_t b) {
 std::uint8_t Add8(std::uint8_t a, std::uint8_t b) { return Checked<std::uint8_t>(a + b); }
 std::uint8_t Sub8(std::uint8_t a, std::uint8_t b) { return Checked<std::uint8_t>(a - b); }
 std::uint8_t Mul8(std::uint8_t a, std::uint8_t b) { return Checked<std::uint8_t>(a * b); }
+
+double Divide(double a, double b) {
+  if (b == 0) throw RuntimeError(a == 0 ? err::Overflow : err::DivisionByZero);
+  return a / b;
+}
+
+float DivideSng(float a, float b) { return CSng(Divide(a, b)); }
 
 }  // namespace ole

@@ -18,4 +18,9 @@ std::uint8_t Add8(std::uint8_t a, std::uint8_t b);
 std::uint8_t Sub8(std::uint8_t a, std::uint8_t b);
 std::uint8_t Mul8(std::uint8_t a, std::uint8_t b);
 
+// The runtime's "/": 0 / 0 overflows (6), any other x / 0 divides by zero (11).
+double Divide(double a, double b);
+// The same on singles, the quotient rounded to single precision (6 past its range).
+float DivideSng(float a, float b);
+
 }  // namespace ole

@@ -67,6 +67,14 @@ TEST(SkipErrorsTest, OtherExceptionsGoOnUp) {
   EXPECT_TRUE(skip.clean());
 }
 
+TEST(ArithTest, DivisionByZeroAndZeroOverZero) {
+  EXPECT_EQ(ole::Divide(1, 4), 0.25);
+  EXPECT_EQ(ErrorOf([] { ole::Divide(0, 0); }), ole::err::Overflow);
+  EXPECT_EQ(ErrorOf([] { ole::Divide(-3, 0); }), ole::err::DivisionByZero);
+  EXPECT_EQ(ole::DivideSng(1.0f, 3.0f), 1.0f / 3.0f);
+  EXPECT_EQ(ErrorOf([] { ole::DivideSng(3e38f, 1e-3f); }), ole::err::Overflow);  // past a single's range
+}
+
 TEST(ArithTest, SixteenAndEightBitResultsOverflowOutsideTheirType) {
   struct Case {
     std::int16_t (*op)(std::int16_t, std::int16_t);
