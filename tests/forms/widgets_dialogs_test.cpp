@@ -10,6 +10,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/ole/error.h"
 #include "platform/user/reset.h"
+#include "support/error_of.h"
 
 namespace {
 
@@ -27,15 +28,6 @@ class DialogsTest : public ::testing::Test {
   }
   std::vector<forms::DialogNotice> notices;
 };
-
-std::int32_t ErrorOf(const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const ole::RuntimeError& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 TEST_F(DialogsTest, SaveTakesTheQueuedPathAndShowsItsTitle) {
   forms::CommonDialog cd;

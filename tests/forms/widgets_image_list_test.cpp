@@ -10,17 +10,9 @@
 #include "platform/ole/error.h"
 #include "platform/user/input.h"
 #include "platform/user/reset.h"
+#include "support/error_of.h"
 
 namespace {
-
-std::int32_t ErrorOf(const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const ole::RuntimeError& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 TEST(ImageList, HoldsCursorsByOneBasedIndexWithTheirHotSpots) {
   user::ResetThreadState();

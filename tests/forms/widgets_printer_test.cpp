@@ -15,19 +15,11 @@
 #include "platform/ole/error.h"
 #include "platform/ole/std_picture.h"
 #include "platform/user/reset.h"
+#include "support/error_of.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::int32_t ErrorOf(const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const ole::RuntimeError& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);

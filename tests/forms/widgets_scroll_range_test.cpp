@@ -5,20 +5,12 @@
 
 #include "platform/forms/scroll_bar_model.h"
 #include "platform/ole/error.h"
+#include "support/error_of.h"
 
 namespace {
 
 using forms::scroll::Part;
 using forms::scroll::Range;
-
-std::int32_t ErrorOf(const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const ole::RuntimeError& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 TEST(ScrollRange, ValuesAndStepsOutsideTheirRangeAreRefusedWith380) {
   struct Case {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <optional>
 
-#include "error_of.h"
+#include "support/error_of.h"
 #include "platform/ole/locale.h"
 #include "platform/ole/number_text.h"
 

@@ -1,7 +1,7 @@
 // Late binding: members declared as data, called by name and by dispatch id.
 #include <gtest/gtest.h>
 
-#include "error_of.h"
+#include "support/error_of.h"
 #include "platform/ole/interface_builder.h"
 #include "platform/ole/invoke.h"
 

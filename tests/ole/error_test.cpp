@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "error_of.h"
+#include "support/error_of.h"
 #include "platform/ole/arith.h"
 #include "platform/ole/skip_errors.h"
 

@@ -2,7 +2,7 @@
 // arguments handed back to the raiser.
 #include <gtest/gtest.h>
 
-#include "error_of.h"
+#include "support/error_of.h"
 #include "platform/ole/interface_builder.h"
 #include "platform/ole/invoke.h"
 

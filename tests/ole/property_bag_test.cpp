@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "error_of.h"
+#include "support/error_of.h"
 #include "platform/ole/std_picture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "error_of.h"
+#include "support/error_of.h"
 #include "platform/ole/invoke.h"
 #include "platform/ole/std_font.h"
 #include "platform/ole/std_picture.h"

@@ -29,6 +29,7 @@
 #include "platform/gdi/types.h"
 #include "platform/ole/invoke.h"
 #include "unitmap/img_cementerio.h"
+#include "support/error_of.h"
 
 namespace unitmap_test {
 
@@ -62,17 +63,6 @@ inline void Bmp(const std::filesystem::path& file, std::int32_t width, std::int3
 // A 0x00RRGGBB colour as the COLORREF GetPixel answers (0x00BBGGRR).
 constexpr gdi::COLORREF Ref(std::uint32_t rgb) {
   return ((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu);
-}
-
-// The run-time error number a step fails with, 0 when it succeeds.
-template <class F>
-int ErrorOf(F&& step) {
-  try {
-    step();
-  } catch (const ole::RuntimeError& e) {
-    return e.number();
-  }
-  return 0;
 }
 
 // One event as the host received it.

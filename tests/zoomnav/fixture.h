@@ -16,6 +16,7 @@
 #include "platform/forms/forms.h"
 #include "platform/ole/invoke.h"
 #include "zoomnav/img_zoom.h"
+#include "support/error_of.h"
 
 namespace tollwin {
 
@@ -45,16 +46,6 @@ class ImgZoomTest {
 }  // namespace tollwin
 
 namespace zoomnav_test {
-
-template <class F>
-int ErrorOf(F&& step) {
-  try {
-    step();
-  } catch (const ole::RuntimeError& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 struct Evento {
   std::string nombre;
