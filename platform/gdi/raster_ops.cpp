@@ -3,30 +3,84 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace gdi::detail {
 namespace {
 
-// One operation over a block of rows. Each row is its own loop the compiler
-// turns into vector code; the destination never overlaps the source (a
-// copy within one bitmap reads from a private copy), hence restrict.
+// One row: d[i] = op(s[i], d[i]). The destination never overlaps the
+// source (a copy within one bitmap reads from a private copy), hence
+// restrict, which lets the loop become vector code without overlap checks.
+template <typename Op>
+inline void SourceSpan(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, std::int32_t count, Op op) {
+  for (std::int32_t i = 0; i < count; ++i) d[i] = op(s[i], d[i]);
+}
+
+// Any code over a block of rows, pixel by pixel.
 template <typename Op>
 void Block(std::uint32_t* dest, std::ptrdiff_t destStride, const std::uint32_t* source,
            std::ptrdiff_t sourceStride, std::uint32_t pattern, std::int32_t count, std::int32_t rows, Op op) {
   for (std::int32_t r = 0; r < rows; ++r) {
-    std::uint32_t* __restrict d = dest + r * destStride;
-    const std::uint32_t* __restrict s = source ? source + r * sourceStride : nullptr;
+    std::uint32_t* d = dest + r * destStride;
+    const std::uint32_t* s = source ? source + r * sourceStride : nullptr;
     for (std::int32_t i = 0; i < count; ++i) d[i] = op(pattern, s ? s[i] : 0u, d[i]);
+  }
+}
+
+// OR, AND and XOR, on single pixels and, where the vector unit allows, on
+// four at a time.
+struct Or {
+  static std::uint32_t Apply(std::uint32_t s, std::uint32_t d) { return d | s; }
+#if defined(__SSE2__)
+  static __m128i Apply(__m128i s, __m128i d) { return _mm_or_si128(d, s); }
+#endif
+};
+struct And {
+  static std::uint32_t Apply(std::uint32_t s, std::uint32_t d) { return d & s; }
+#if defined(__SSE2__)
+  static __m128i Apply(__m128i s, __m128i d) { return _mm_and_si128(d, s); }
+#endif
+};
+struct Xor {
+  static std::uint32_t Apply(std::uint32_t s, std::uint32_t d) { return d ^ s; }
+#if defined(__SSE2__)
+  static __m128i Apply(__m128i s, __m128i d) { return _mm_xor_si128(d, s); }
+#endif
+};
+
+// Source operations with a source value that leaves the destination as it
+// is (OR and XOR with black, AND with white, on 24-bit pixels) pass over
+// such source pixels without reading the destination under them: pictures
+// drawn through masks are mostly surround, and in a large picture the
+// destination rows are what costs.
+template <typename Op>
+void MaskedBlock(std::uint32_t* dest, std::ptrdiff_t destStride, const std::uint32_t* source,
+                 std::ptrdiff_t sourceStride, std::int32_t count, std::int32_t rows, std::uint32_t neutral) {
+  for (std::int32_t r = 0; r < rows; ++r) {
+    std::uint32_t* d = dest + r * destStride;
+    const std::uint32_t* s = source + r * sourceStride;
+    std::int32_t i = 0;
+#if defined(__SSE2__)
+    const __m128i same = _mm_set1_epi32(static_cast<int>(neutral));
+    for (; i + 4 <= count; i += 4) {
+      const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, same)) == 0xFFFF) continue;
+      auto* at = reinterpret_cast<__m128i*>(d + i);
+      _mm_storeu_si128(at, Op::Apply(p, _mm_loadu_si128(at)));
+    }
+#endif
+    for (; i < count; ++i) {
+      if (s[i] != neutral) d[i] = Op::Apply(s[i], d[i]);
+    }
   }
 }
 
 template <typename Op>
 void SourceBlock(std::uint32_t* dest, std::ptrdiff_t destStride, const std::uint32_t* source,
                  std::ptrdiff_t sourceStride, std::int32_t count, std::int32_t rows, Op op) {
-  for (std::int32_t r = 0; r < rows; ++r) {
-    std::uint32_t* __restrict d = dest + r * destStride;
-    const std::uint32_t* __restrict s = source + r * sourceStride;
-    for (std::int32_t i = 0; i < count; ++i) d[i] = op(s[i], d[i]);
-  }
+  for (std::int32_t r = 0; r < rows; ++r) SourceSpan(dest + r * destStride, source + r * sourceStride, count, op);
 }
 
 template <typename Op>
@@ -48,13 +102,13 @@ void RopRows(std::uint8_t code, std::uint32_t* dest, std::ptrdiff_t destStride, 
         std::memcpy(dest + r * destStride, source + r * sourceStride, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
       return;
     case 0xEE:  // SRCPAINT
-      SourceBlock(dest, destStride, source, sourceStride, count, rows, [](std::uint32_t s, std::uint32_t d) { return d | s; });
+      MaskedBlock<Or>(dest, destStride, source, sourceStride, count, rows, 0u);
       return;
     case 0x88:  // SRCAND
-      SourceBlock(dest, destStride, source, sourceStride, count, rows, [](std::uint32_t s, std::uint32_t d) { return d & s; });
+      MaskedBlock<And>(dest, destStride, source, sourceStride, count, rows, 0xFFFFFFu);
       return;
     case 0x66:  // SRCINVERT
-      SourceBlock(dest, destStride, source, sourceStride, count, rows, [](std::uint32_t s, std::uint32_t d) { return d ^ s; });
+      MaskedBlock<Xor>(dest, destStride, source, sourceStride, count, rows, 0u);
       return;
     case 0x33:  // NOTSRCCOPY
       SourceBlock(dest, destStride, source, sourceStride, count, rows,
