@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 #include <string>
 
 #include "platform/ole/error.h"
@@ -61,18 +63,24 @@ long OrderOfMagnitude(const std::string& clean) {
   return position + exponent;
 }
 
+// Text that is only an optional sign and 1 to 15 digits (most number
+// texts): the whole number, exact as an integer. Empty otherwise.
+template <typename Char>
+std::optional<double> PlainWhole(std::basic_string_view<Char> text) {
+  const std::size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  if (text.size() <= sign || text.size() - sign > 15) return std::nullopt;
+  std::int64_t whole = 0;
+  for (std::size_t i = sign; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    whole = whole * 10 + (text[i] - '0');
+  }
+  const auto magnitude = static_cast<double>(whole);
+  return text[0] == '-' ? -magnitude : magnitude;
+}
+
 // Converts "[-]digits[.digits][e[-]digits]" in ASCII.
 ParsedNumber FromClean(const std::string& clean) {
-  // Whole numbers of up to 15 digits (most texts) are exact as integers.
-  const std::size_t sign = !clean.empty() && clean[0] == '-' ? 1 : 0;
-  if (clean.size() > sign && clean.size() - sign <= 15 &&
-      std::all_of(clean.begin() + static_cast<std::ptrdiff_t>(sign), clean.end(),
-                  [](char c) { return c >= '0' && c <= '9'; })) {
-    std::int64_t whole = 0;
-    for (std::size_t i = sign; i < clean.size(); ++i) whole = whole * 10 + (clean[i] - '0');
-    const auto magnitude = static_cast<double>(whole);
-    return {ParsedNumber::Status::Ok, sign ? -magnitude : magnitude};
-  }
+  if (const auto whole = PlainWhole(std::string_view(clean))) return {ParsedNumber::Status::Ok, *whole};
   double value = 0;
   const auto [end, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
   if (ec == std::errc::result_out_of_range) {
@@ -175,6 +183,7 @@ ParsedNumber ParseNumber(StringView s, const Locale& locale) {
   while (n > i && IsParseBlank(s[n - 1])) --n;
   s = s.substr(0, n);
   if (i >= n) return {};
+  if (const auto whole = PlainWhole(s.substr(i))) return {ParsedNumber::Status::Ok, *whole};
 
   if (s[i] == u'&' && i + 1 < n) {
     const char16_t kind = s[i + 1];
@@ -230,6 +239,7 @@ ParsedNumber ParseNumber(StringView s, const Locale& locale) {
 }
 
 double LeadingNumber(StringView s) {
+  if (const auto whole = PlainWhole(s)) return *whole;
   std::size_t i = 0;
   const auto skipBlanks = [&] {
     while (i < s.size() && IsValBlank(s[i])) ++i;
