@@ -58,4 +58,19 @@ std::shared_ptr<Bitmap> MakeBitmap(std::int32_t width, std::int32_t height, bool
   }
 }
 
+std::shared_ptr<Bitmap> MakeUnsetBitmap(std::int32_t width, std::int32_t height) {
+  if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide) return nullptr;
+  const std::int64_t count = std::int64_t{width} * height;
+  if (count > kMaxBitmapPixels) return nullptr;
+  try {
+    auto bitmap = std::make_shared<Bitmap>();
+    bitmap->width = width;
+    bitmap->height = height;
+    bitmap->pixels.resize(static_cast<std::size_t>(count));
+    return bitmap;
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
 }  // namespace gdi

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/surface.h"
@@ -24,6 +25,16 @@ struct PixelAllocator {
   PixelAllocator(const PixelAllocator<U>&) {}
   T* allocate(std::size_t n) { return static_cast<T*>(AllocatePixels(n * sizeof(T))); }
   void deallocate(T* p, std::size_t n) { FreePixels(p, n * sizeof(T)); }
+  // Growing without a value leaves the new pixels unset: it is only done
+  // for pixels that are written next, and a plan is megabytes to clear.
+  template <typename U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
   friend bool operator==(const PixelAllocator&, const PixelAllocator&) { return true; }
 };
 using PixelBuffer = std::vector<std::uint32_t, PixelAllocator<std::uint32_t>>;
@@ -49,6 +60,9 @@ constexpr std::int32_t kMaxBitmapSide = 1 << 16;
 // bitmap, as compatible bitmaps of size zero are.
 std::shared_ptr<Bitmap> MakeBitmap(std::int32_t width, std::int32_t height, bool monochrome,
                                    std::uint32_t fill = 0);
+// A colour bitmap whose pixels the caller writes, every one, straight away.
+// Null for sizes MakeBitmap refuses and for a zero width or height.
+std::shared_ptr<Bitmap> MakeUnsetBitmap(std::int32_t width, std::int32_t height);
 
 // The black-or-white pixel a colour turns into on a monochrome surface:
 // white when the colour's luminance is at least half.

@@ -92,6 +92,112 @@ class BlendSink final : public RowSink {
 
 enum class Combine { Rop, Blend };
 
+// Small copies into a large picture mostly wait for its rows to come from
+// memory: ask for all of them before the source work starts.
+void PrefetchRows(const Canvas& dest, std::int64_t left, std::int64_t top, std::int32_t width, std::int32_t height) {
+  if (height > 64) return;
+  for (std::int32_t row = 0; row < height; ++row) {
+    const std::uint32_t* first = dest.surface.row(static_cast<std::int32_t>(top + row)) + left;
+    __builtin_prefetch(first, 1);
+    __builtin_prefetch(first + width - 1, 1);
+  }
+}
+
+// One axis of a copy at the same size: the destination indices drawn,
+// [begin, end), are those visible whose source pixel lies on the source
+// surface; index i takes source pixel first + i, or first + size - 1 - i
+// when reversed.
+struct Run {
+  std::int64_t begin = 0, end = 0;
+  std::int64_t source = 0;  // the source pixel of index begin
+  bool reversed = false;
+};
+
+Run SameSizeRun(std::int32_t size, std::int64_t first, bool reversed, std::int64_t visibleBegin,
+                std::int64_t visibleEnd, std::int32_t lo, std::int32_t hi) {
+  Run run;
+  run.reversed = reversed;
+  run.begin = std::max<std::int64_t>(visibleBegin, 0);
+  run.end = std::min<std::int64_t>(visibleEnd, size);
+  if (reversed) {
+    run.begin = std::max(run.begin, first + size - hi);
+    run.end = std::min(run.end, first + size - lo);
+    run.source = first + size - 1 - run.begin;
+  } else {
+    run.begin = std::max(run.begin, lo - first);
+    run.end = std::min(run.end, hi - first);
+    run.source = first + run.begin;
+  }
+  return run;
+}
+
+// Rows straight from the source, or reversed into a scratch row: nothing
+// to sample or combine.
+template <typename Sink>
+void CopyRows(const SurfaceView& pixels, const Run& x, const Run& y, Sink& sink) {
+  const auto width = static_cast<std::int32_t>(x.end - x.begin);
+  const auto height = static_cast<std::int32_t>(y.end - y.begin);
+  thread_local std::vector<std::uint32_t> reversed;
+  if (x.reversed) reversed.resize(static_cast<std::size_t>(width));
+  for (std::int32_t r = 0; r < height; ++r) {
+    const auto sourceRow = static_cast<std::int32_t>(y.reversed ? y.source - r : y.source + r);
+    const std::uint32_t* line = pixels.row(sourceRow) + x.source;
+    if (x.reversed) {
+      std::reverse_copy(line - (width - 1), line + 1, reversed.begin());
+      line = reversed.data();
+    }
+    sink.Row(r, line);
+  }
+}
+
+bool SameSizeCopy(const Canvas& dest, const DeviceContext& destDc, const Canvas& source,
+                  const DeviceContext& sourceDc, const Span& dx, const Span& dy, const Span& sx, const Span& sy,
+                  Filter filter, Combine combine, std::uint32_t rop, std::uint32_t alpha) {
+  const std::int64_t left = dx.start + dest.origin.x, top = dy.start + dest.origin.y;
+  Run x = SameSizeRun(dx.size, sx.start + source.origin.x, dx.mirrored != sx.mirrored, dest.clip.left - left,
+                      dest.clip.right - left, source.bounds.left, source.bounds.right);
+  Run y = SameSizeRun(dy.size, sy.start + source.origin.y, dy.mirrored != sy.mirrored, dest.clip.top - top,
+                      dest.clip.bottom - top, source.bounds.top, source.bounds.bottom);
+  if (x.begin >= x.end || y.begin >= y.end) return true;
+  const auto width = static_cast<std::int32_t>(x.end - x.begin);
+  const auto height = static_cast<std::int32_t>(y.end - y.begin);
+
+  SurfaceView pixels = source.surface;
+  const Conversion conversion = ConversionBetween(sourceDc, source, destDc, dest);
+  if (conversion.kind != Conversion::None || source.surface.pixels == dest.surface.pixels) {
+    // A private, converted copy of just the pixels read.
+    const std::int64_t x0 = x.reversed ? x.source - (width - 1) : x.source;
+    const std::int64_t y0 = y.reversed ? y.source - (height - 1) : y.source;
+    thread_local SourceCopy copy;
+    pixels = copy.TakeRect(source.surface,
+                           RECT{static_cast<std::int32_t>(x0), static_cast<std::int32_t>(y0),
+                                static_cast<std::int32_t>(x0 + width), static_cast<std::int32_t>(y0 + height)},
+                           conversion);
+    x.source -= x0;
+    y.source -= y0;
+  }
+  if (combine == Combine::Blend) {
+    BlendSink sink(dest, left + x.begin, top + y.begin, alpha);
+    sink.width = width;
+    CopyRows(pixels, x, y, sink);
+  } else {
+    RopSink sink(dest, left + x.begin, top + y.begin, RopCode(rop), PatternPixel(destDc, dest));
+    sink.width = width;
+    sink.quantize = dest.monochrome && filter == Filter::Smooth;
+    if (sink.quantize || x.reversed) {
+      CopyRows(pixels, x, y, sink);
+    } else {
+      // The whole block in one call: the rows of a small picture are too
+      // short to pay for a call each.
+      const std::ptrdiff_t sourceStride = y.reversed ? -std::ptrdiff_t{pixels.stride} : pixels.stride;
+      RopRows(RopCode(rop), sink.Target(0), dest.surface.stride,
+              pixels.row(static_cast<std::int32_t>(y.source)) + x.source, sourceStride,
+              PatternPixel(destDc, dest), width, height);
+    }
+  }
+  return true;
+}
+
 bool StretchCopy(HDC destHandle, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
                  HDC sourceHandle, std::int32_t sourceX, std::int32_t sourceY, std::int32_t sourceWidth,
                  std::int32_t sourceHeight, Filter filter, Combine combine, std::uint32_t rop, std::uint32_t alpha) {
@@ -104,6 +210,8 @@ bool StretchCopy(HDC destHandle, std::int32_t x, std::int32_t y, std::int32_t wi
       !Normalize(sourceY, sourceHeight, sy))
     return false;
   if (dx.size == 0 || dy.size == 0 || sx.size == 0 || sy.size == 0) return true;
+  if (dx.size == sx.size && dy.size == sy.size)
+    return SameSizeCopy(dest, *destDc, source, *sourceDc, dx, dy, sx, sy, filter, combine, rop, alpha);
 
   const std::int64_t left = dx.start + dest.origin.x, top = dy.start + dest.origin.y;
   thread_local Axis ax, ay;
@@ -124,15 +232,7 @@ bool StretchCopy(HDC destHandle, std::int32_t x, std::int32_t y, std::int32_t wi
     sink.width = ax.size();
     Resample(pixels, ax, ay, filter, sink);
   } else {
-    // Small copies into a large picture mostly wait for its rows to come
-    // from memory: ask for all of them before the source work starts.
-    if (ay.size() <= 64) {
-      for (std::int32_t row = 0; row < ay.size(); ++row) {
-        const std::uint32_t* first = dest.surface.row(static_cast<std::int32_t>(top + ay.begin + row)) + left + ax.begin;
-        __builtin_prefetch(first, 1);
-        __builtin_prefetch(first + ax.size() - 1, 1);
-      }
-    }
+    PrefetchRows(dest, left + ax.begin, top + ay.begin, ax.size(), ay.size());
     RopSink sink(dest, left + ax.begin, top + ay.begin, RopCode(rop), PatternPixel(*destDc, dest));
     sink.width = ax.size();
     sink.quantize = dest.monochrome && filter == Filter::Smooth;
@@ -149,10 +249,9 @@ bool PatternFill(HDC destHandle, std::int32_t x, std::int32_t y, std::int32_t wi
   Span sx, sy;
   if (!Normalize(x, width, sx) || !Normalize(y, height, sy)) return false;
   const RECT area = ClipSpan(dest, sx.start, sy.start, sx.size, sy.size);
-  const std::uint32_t pattern = PatternPixel(*dc, dest);
-  for (std::int32_t row = area.top; row < area.bottom; ++row) {
-    RopRow(RopCode(rop), dest.surface.row(row) + area.left, nullptr, pattern, area.right - area.left);
-  }
+  if (Empty(area)) return true;
+  RopRows(RopCode(rop), dest.surface.row(area.top) + area.left, dest.surface.stride, nullptr, 0,
+          PatternPixel(*dc, dest), area.right - area.left, area.bottom - area.top);
   return true;
 }
 

@@ -101,7 +101,7 @@ HBITMAP CreateBitmap(std::int32_t width, std::int32_t height, std::uint32_t plan
 
 HBITMAP CreateDIBSectionFromPixels(std::int32_t width, std::int32_t height, const std::uint32_t* topDownPixels) {
   if (width <= 0 || height <= 0 || !topDownPixels) return 0;
-  auto bitmap = MakeBitmap(width, height, false);
+  auto bitmap = MakeUnsetBitmap(width, height);
   if (!bitmap) return 0;
   bitmap->dibSection = true;
   for (std::size_t i = 0; i < bitmap->pixels.size(); ++i) bitmap->pixels[i] = topDownPixels[i] & 0xFFFFFFu;

@@ -8,7 +8,9 @@
 #include "platform/ole/file_path.h"
 #include "platform/ole/string.h"
 #include "platform/gdi/codec/image.h"
+#include "platform/gdi/bitmap.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/objects.h"
 #include "platform/gdi/target_dc.h"
 
 namespace gdi {
@@ -20,10 +22,20 @@ HANDLE LoadImageA(HANDLE instance, const char* name, unsigned type, std::int32_t
   const auto bytes = codec::ReadFileBytes(ole::FilePath(ole::ToUtf8(ole::FromAnsi(name))));
   const auto* data = std::get_if<std::vector<std::uint8_t>>(&bytes);
   if (!data || codec::Sniff(*data) != codec::Format::Bmp) return 0;
-  const codec::Decoded decoded = codec::DecodeBmp(*data);
-  const auto* image = std::get_if<codec::Image>(&decoded);
-  if (!image) return 0;
-  return CreateDIBSectionFromPixels(image->width, image->height, image->pixels.data());
+  // Decoded straight into the bitmap: a plan tile is megabytes.
+  std::shared_ptr<Bitmap> bitmap;
+  bool alpha = false;
+  const auto error = codec::DecodeBmpInto(*data, [&](const codec::ImageShape& shape) -> std::uint32_t* {
+    bitmap = MakeUnsetBitmap(shape.width, shape.height);
+    alpha = shape.hasAlpha;
+    return bitmap ? bitmap->pixels.data() : nullptr;
+  });
+  if (error || !bitmap) return 0;
+  if (alpha) {
+    for (std::uint32_t& p : bitmap->pixels) p &= 0xFFFFFFu;  // a DIB section keeps colour only
+  }
+  bitmap->dibSection = true;
+  return detail::AddObject(detail::BitmapObject{std::move(bitmap), 0});
 }
 
 }  // namespace gdi

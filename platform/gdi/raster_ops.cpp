@@ -1,53 +1,137 @@
 #include "platform/gdi/raster_ops.h"
 
+#include <cstddef>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace gdi::detail {
 namespace {
 
-// Every other code: the operation as the sum of its minterms.
-void GeneralRow(std::uint8_t code, std::uint32_t* dest, const std::uint32_t* source, std::uint32_t pattern,
-                std::int32_t count) {
-  for (std::int32_t i = 0; i < count; ++i) dest[i] = ApplyRop(code, pattern, source ? source[i] : 0, dest[i]);
+// One row: d[i] = op(s[i], d[i]). The destination never overlaps the
+// source (a copy within one bitmap reads from a private copy), hence
+// restrict, which lets the loop become vector code without overlap checks.
+template <typename Op>
+inline void SourceSpan(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, std::int32_t count, Op op) {
+  for (std::int32_t i = 0; i < count; ++i) d[i] = op(s[i], d[i]);
+}
+
+// Any code over a block of rows, pixel by pixel.
+template <typename Op>
+void Block(std::uint32_t* dest, std::ptrdiff_t destStride, const std::uint32_t* source,
+           std::ptrdiff_t sourceStride, std::uint32_t pattern, std::int32_t count, std::int32_t rows, Op op) {
+  for (std::int32_t r = 0; r < rows; ++r) {
+    std::uint32_t* d = dest + r * destStride;
+    const std::uint32_t* s = source ? source + r * sourceStride : nullptr;
+    for (std::int32_t i = 0; i < count; ++i) d[i] = op(pattern, s ? s[i] : 0u, d[i]);
+  }
+}
+
+// OR, AND and XOR, on single pixels and, where the vector unit allows, on
+// four at a time.
+struct Or {
+  static std::uint32_t Apply(std::uint32_t s, std::uint32_t d) { return d | s; }
+#if defined(__SSE2__)
+  static __m128i Apply(__m128i s, __m128i d) { return _mm_or_si128(d, s); }
+#endif
+};
+struct And {
+  static std::uint32_t Apply(std::uint32_t s, std::uint32_t d) { return d & s; }
+#if defined(__SSE2__)
+  static __m128i Apply(__m128i s, __m128i d) { return _mm_and_si128(d, s); }
+#endif
+};
+struct Xor {
+  static std::uint32_t Apply(std::uint32_t s, std::uint32_t d) { return d ^ s; }
+#if defined(__SSE2__)
+  static __m128i Apply(__m128i s, __m128i d) { return _mm_xor_si128(d, s); }
+#endif
+};
+
+// Source operations with a source value that leaves the destination as it
+// is (OR and XOR with black, AND with white, on 24-bit pixels) pass over
+// such source pixels without reading the destination under them: pictures
+// drawn through masks are mostly surround, and in a large picture the
+// destination rows are what costs.
+template <typename Op>
+void MaskedBlock(std::uint32_t* dest, std::ptrdiff_t destStride, const std::uint32_t* source,
+                 std::ptrdiff_t sourceStride, std::int32_t count, std::int32_t rows, std::uint32_t neutral) {
+  for (std::int32_t r = 0; r < rows; ++r) {
+    std::uint32_t* d = dest + r * destStride;
+    const std::uint32_t* s = source + r * sourceStride;
+    std::int32_t i = 0;
+#if defined(__SSE2__)
+    const __m128i same = _mm_set1_epi32(static_cast<int>(neutral));
+    for (; i + 4 <= count; i += 4) {
+      const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, same)) == 0xFFFF) continue;
+      auto* at = reinterpret_cast<__m128i*>(d + i);
+      _mm_storeu_si128(at, Op::Apply(p, _mm_loadu_si128(at)));
+    }
+#endif
+    for (; i < count; ++i) {
+      if (s[i] != neutral) d[i] = Op::Apply(s[i], d[i]);
+    }
+  }
+}
+
+template <typename Op>
+void SourceBlock(std::uint32_t* dest, std::ptrdiff_t destStride, const std::uint32_t* source,
+                 std::ptrdiff_t sourceStride, std::int32_t count, std::int32_t rows, Op op) {
+  for (std::int32_t r = 0; r < rows; ++r) SourceSpan(dest + r * destStride, source + r * sourceStride, count, op);
+}
+
+template <typename Op>
+void FillBlock(std::uint32_t* dest, std::ptrdiff_t destStride, std::int32_t count, std::int32_t rows, Op op) {
+  for (std::int32_t r = 0; r < rows; ++r) {
+    std::uint32_t* __restrict d = dest + r * destStride;
+    for (std::int32_t i = 0; i < count; ++i) d[i] = op(d[i]);
+  }
 }
 
 }  // namespace
 
-void RopRow(std::uint8_t code, std::uint32_t* dest, const std::uint32_t* source, std::uint32_t pattern,
-            std::int32_t count) {
-  if (count <= 0) return;
+void RopRows(std::uint8_t code, std::uint32_t* dest, std::ptrdiff_t destStride, const std::uint32_t* source,
+             std::ptrdiff_t sourceStride, std::uint32_t pattern, std::int32_t count, std::int32_t rows) {
+  if (count <= 0 || rows <= 0) return;
   switch (code) {
     case 0xCC:  // SRCCOPY
-      std::memcpy(dest, source, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
+      for (std::int32_t r = 0; r < rows; ++r)
+        std::memcpy(dest + r * destStride, source + r * sourceStride, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
       return;
     case 0xEE:  // SRCPAINT
-      for (std::int32_t i = 0; i < count; ++i) dest[i] |= source[i];
+      MaskedBlock<Or>(dest, destStride, source, sourceStride, count, rows, 0u);
       return;
     case 0x88:  // SRCAND
-      for (std::int32_t i = 0; i < count; ++i) dest[i] &= source[i];
+      MaskedBlock<And>(dest, destStride, source, sourceStride, count, rows, 0xFFFFFFu);
       return;
     case 0x66:  // SRCINVERT
-      for (std::int32_t i = 0; i < count; ++i) dest[i] ^= source[i];
+      MaskedBlock<Xor>(dest, destStride, source, sourceStride, count, rows, 0u);
       return;
     case 0x33:  // NOTSRCCOPY
-      for (std::int32_t i = 0; i < count; ++i) dest[i] = ~source[i] & 0xFFFFFFu;
+      SourceBlock(dest, destStride, source, sourceStride, count, rows,
+                  [](std::uint32_t s, std::uint32_t) { return ~s & 0xFFFFFFu; });
       return;
     case 0xF0:  // PATCOPY
-      for (std::int32_t i = 0; i < count; ++i) dest[i] = pattern;
+      FillBlock(dest, destStride, count, rows, [pattern](std::uint32_t) { return pattern; });
       return;
     case 0x00:  // BLACKNESS
-      for (std::int32_t i = 0; i < count; ++i) dest[i] = 0;
+      FillBlock(dest, destStride, count, rows, [](std::uint32_t) { return 0u; });
       return;
     case 0xFF:  // WHITENESS
-      for (std::int32_t i = 0; i < count; ++i) dest[i] = 0xFFFFFFu;
+      FillBlock(dest, destStride, count, rows, [](std::uint32_t) { return 0xFFFFFFu; });
       return;
     case 0x55:  // DSTINVERT
-      for (std::int32_t i = 0; i < count; ++i) dest[i] ^= 0xFFFFFFu;
+      FillBlock(dest, destStride, count, rows, [](std::uint32_t d) { return d ^ 0xFFFFFFu; });
       return;
     case 0xAA:  // the destination unchanged
       return;
     default:
-      GeneralRow(code, dest, source, pattern, count);
+      // Every other code: the operation as the sum of its minterms.
+      Block(dest, destStride, source, sourceStride, pattern, count, rows,
+            [code](std::uint32_t p, std::uint32_t s, std::uint32_t d) { return ApplyRop(code, p, s, d); });
   }
 }
 

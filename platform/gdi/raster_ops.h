@@ -3,6 +3,7 @@
 // of its high word is the truth table: bit (P << 2 | S << 1 | D) of it is the
 // result for pattern bit P, source bit S and destination bit D, applied to
 // every bit of the 24 colour bits independently.
+#include <cstddef>
 #include <cstdint>
 
 namespace gdi::detail {
@@ -22,9 +23,15 @@ constexpr std::uint32_t ApplyRop(std::uint8_t code, std::uint32_t p, std::uint32
   return result & 0xFFFFFFu;
 }
 
-// dest[i] = rop(pattern, source[i], dest[i]) for i < count. source may be
-// null when the code does not use it.
-void RopRow(std::uint8_t code, std::uint32_t* dest, const std::uint32_t* source, std::uint32_t pattern,
-            std::int32_t count);
+// dest[i] = rop(pattern, source[i], dest[i]) for i < count, on `rows` rows:
+// row r starts at dest + r * destStride and source + r * sourceStride
+// (strides in pixels; a negative source stride reads rows upwards). source
+// may be null when the code does not use it, and never overlaps dest.
+void RopRows(std::uint8_t code, std::uint32_t* dest, std::ptrdiff_t destStride, const std::uint32_t* source,
+             std::ptrdiff_t sourceStride, std::uint32_t pattern, std::int32_t count, std::int32_t rows);
+inline void RopRow(std::uint8_t code, std::uint32_t* dest, const std::uint32_t* source, std::uint32_t pattern,
+                   std::int32_t count) {
+  RopRows(code, dest, 0, source, 0, pattern, count, 1);
+}
 
 }  // namespace gdi::detail

@@ -1,5 +1,6 @@
 #include "platform/ole/convert.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -53,8 +54,9 @@ T ToInteger(double x) {
 }
 
 String Decimal(long long x) {
-  const std::string s = std::to_string(x);
-  return String(s.begin(), s.end());
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, x).ptr;
+  return String(static_cast<const char*>(digits), end);
 }
 
 }  // namespace

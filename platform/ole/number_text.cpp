@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 #include <string>
 
 #include "platform/ole/error.h"
@@ -62,8 +63,24 @@ long OrderOfMagnitude(const std::string& clean) {
   return position + exponent;
 }
 
+// Text that is only an optional sign and 1 to 15 digits (most number
+// texts): the whole number, exact as an integer. Empty otherwise.
+template <typename Char>
+std::optional<double> PlainWhole(std::basic_string_view<Char> text) {
+  const std::size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  if (text.size() <= sign || text.size() - sign > 15) return std::nullopt;
+  std::int64_t whole = 0;
+  for (std::size_t i = sign; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    whole = whole * 10 + (text[i] - '0');
+  }
+  const auto magnitude = static_cast<double>(whole);
+  return text[0] == '-' ? -magnitude : magnitude;
+}
+
 // Converts "[-]digits[.digits][e[-]digits]" in ASCII.
 ParsedNumber FromClean(const std::string& clean) {
+  if (const auto whole = PlainWhole(std::string_view(clean))) return {ParsedNumber::Status::Ok, *whole};
   double value = 0;
   const auto [end, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
   if (ec == std::errc::result_out_of_range) {
@@ -88,48 +105,73 @@ void AppendExponentDigit(std::string& clean, int& kept, char16_t c) {
 String Widen(const std::string& ascii) { return String(ascii.begin(), ascii.end()); }
 
 // Writes value with up to `digits` significant digits in the runtime's
-// general format.
+// general format. Whole numbers of up to `digits` digits are written as
+// integers; the rest are rounded to `digits` significant digits in
+// scientific form, as printf's %e rounds, and laid out from those digits.
 String FormatGeneral(double value, int digits, const Locale& locale) {
   if (std::isnan(value)) return u"NaN";
   if (std::isinf(value)) return value < 0 ? u"-Inf" : u"Inf";
   if (value == 0) return u"0";
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
-  const std::string sci(buf);
-  const std::size_t e = sci.find('e');
-  const bool negative = sci[0] == '-';
-  std::string mantissa;
-  for (std::size_t i = negative ? 1 : 0; i < e; ++i) {
-    if (sci[i] >= '0' && sci[i] <= '9') mantissa.push_back(sci[i]);
+  char16_t out[48];
+  std::size_t n = 0;
+  const auto put = [&](char c) { out[n++] = static_cast<char16_t>(c); };
+  double limit = 1;  // 10^digits, exact
+  for (int i = 0; i < digits; ++i) limit *= 10;
+  if (std::fabs(value) < limit && value == std::trunc(value)) {
+    char whole[24];
+    const auto written = std::to_chars(whole, whole + sizeof whole, static_cast<std::int64_t>(value)).ptr;
+    for (const char* c = whole; c != written; ++c) put(*c);
+    return String(out, n);
   }
-  const int exponent = std::atoi(sci.c_str() + e + 1);
-  while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
 
-  String out = negative ? u"-" : u"";
-  const auto intDigits = static_cast<std::size_t>(exponent) + 1;
+  // "[-]d.ddde[+-]xx", rounded to `digits` significant digits as printf does.
+  char sci[48];
+  const char* const sciEnd = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, digits - 1).ptr;
+  const bool negative = sci[0] == '-';
+  const char* e = std::find(static_cast<const char*>(sci), sciEnd, 'e');
+  char mantissa[24];
+  std::size_t m = 0;
+  for (const char* c = sci + (negative ? 1 : 0); c != e; ++c) {
+    if (*c != '.') mantissa[m++] = *c;
+  }
+  while (m > 1 && mantissa[m - 1] == '0') --m;
+  int exponent = 0;
+  std::from_chars(e + 2, sciEnd, exponent);
+  if (e[1] == '-') exponent = -exponent;
+
+  if (negative) put('-');
+  const auto putDigits = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) put(mantissa[i]);
+  };
   if (exponent >= -4 && exponent < digits) {
+    const auto intDigits = static_cast<std::size_t>(exponent + 1);
     if (exponent < 0) {
-      out += u"0";
-      out.push_back(locale.decimalSeparator);
-      out += String(static_cast<std::size_t>(-exponent - 1), u'0');
-      out += Widen(mantissa);
-    } else if (mantissa.size() <= intDigits) {
-      out += Widen(mantissa) + String(intDigits - mantissa.size(), u'0');
+      put('0');
+      out[n++] = locale.decimalSeparator;
+      for (int z = 0; z < -exponent - 1; ++z) put('0');
+      putDigits(0, m);
+    } else if (m <= intDigits) {
+      putDigits(0, m);
+      for (std::size_t z = m; z < intDigits; ++z) put('0');
     } else {
-      out += Widen(mantissa.substr(0, intDigits));
-      out.push_back(locale.decimalSeparator);
-      out += Widen(mantissa.substr(intDigits));
+      putDigits(0, intDigits);
+      out[n++] = locale.decimalSeparator;
+      putDigits(intDigits, m);
     }
-    return out;
+    return String(out, n);
   }
-  out += Widen(mantissa.substr(0, 1));
-  if (mantissa.size() > 1) {
-    out.push_back(locale.decimalSeparator);
-    out += Widen(mantissa.substr(1));
+  putDigits(0, 1);
+  if (m > 1) {
+    out[n++] = locale.decimalSeparator;
+    putDigits(1, m);
   }
-  char exp[16];
-  std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-  return out + Widen(exp);
+  put('E');
+  put(exponent < 0 ? '-' : '+');
+  const int magnitude = std::abs(exponent);
+  if (magnitude >= 100) put(static_cast<char>('0' + magnitude / 100));
+  put(static_cast<char>('0' + magnitude / 10 % 10));
+  put(static_cast<char>('0' + magnitude % 10));
+  return String(out, n);
 }
 
 }  // namespace
@@ -141,6 +183,7 @@ ParsedNumber ParseNumber(StringView s, const Locale& locale) {
   while (n > i && IsParseBlank(s[n - 1])) --n;
   s = s.substr(0, n);
   if (i >= n) return {};
+  if (const auto whole = PlainWhole(s.substr(i))) return {ParsedNumber::Status::Ok, *whole};
 
   if (s[i] == u'&' && i + 1 < n) {
     const char16_t kind = s[i + 1];
@@ -196,6 +239,7 @@ ParsedNumber ParseNumber(StringView s, const Locale& locale) {
 }
 
 double LeadingNumber(StringView s) {
+  if (const auto whole = PlainWhole(s)) return *whole;
   std::size_t i = 0;
   const auto skipBlanks = [&] {
     while (i < s.size() && IsValBlank(s[i])) ++i;

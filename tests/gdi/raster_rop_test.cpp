@@ -3,6 +3,8 @@
 // against each code's truth table.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "gdi_fixture.h"
 #include "platform/gdi/raster_ops.h"
 #include "platform/gdi/surface.h"
@@ -76,6 +78,35 @@ TEST(RasterRop, AllCodesFollowTheirTruthTable) {
     detail::RopRow(static_cast<std::uint8_t>(code), dest, source, p, 3);
     // Bit i of each byte is minterm (P, S, D) = bits of i, so the byte is the code.
     EXPECT_EQ(dest[2], code | (code << 8) | (code << 16)) << "code " << code;
+  }
+}
+
+// A block of rows: the vector body and its tail, every row reached through
+// its own stride, the source read upwards, nothing outside the block touched;
+// runs of black and white in the source (which leave the destination as it is
+// for some codes) mixed with other pixels.
+TEST(RasterRop, BlocksOfRowsFollowTheirStrides) {
+  constexpr std::int32_t kCount = 19, kRows = 3, kDestStride = 23, kSourceStride = 21;
+  for (const unsigned code : {0xCCu, 0xEEu, 0x88u, 0x66u, 0x33u, 0xF0u, 0x55u, 0xB8u}) {
+    std::vector<std::uint32_t> dest(kDestStride * kRows), source(kSourceStride * kRows);
+    for (std::size_t i = 0; i < dest.size(); ++i) dest[i] = static_cast<std::uint32_t>(i * 0x010203u) & 0xFFFFFFu;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+      source[i] = i % 13 < 5 ? 0u : (i % 17 < 6 ? 0xFFFFFFu : static_cast<std::uint32_t>(i * 0x0A0B0Cu) & 0xFFFFFFu);
+    }
+    const std::vector<std::uint32_t> before = dest;
+    const std::uint32_t* lastRow = source.data() + (kRows - 1) * kSourceStride;
+    detail::RopRows(static_cast<std::uint8_t>(code), dest.data(), kDestStride, lastRow, -kSourceStride, 0x123456u,
+                    kCount, kRows);
+    for (std::int32_t r = 0; r < kRows; ++r) {
+      for (std::int32_t i = 0; i < kDestStride; ++i) {
+        const std::size_t at = static_cast<std::size_t>(r * kDestStride + i);
+        const std::uint32_t want =
+            i < kCount ? detail::ApplyRop(static_cast<std::uint8_t>(code), 0x123456u, lastRow[-r * kSourceStride + i],
+                                          before[at])
+                       : before[at];
+        EXPECT_EQ(dest[at], want) << "code " << code << " row " << r << " pixel " << i;
+      }
+    }
   }
 }
 

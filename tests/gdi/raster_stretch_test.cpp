@@ -2,6 +2,7 @@
 // colour, and clipping against both bitmaps.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,46 @@ TEST(RasterStretch, SourceOutsideItsBitmapLeavesTheDestination) {
     MemDC dest(3, 3);
     ASSERT_TRUE(StretchBlt(dest.dc, -1, 2, 4, 4, src.dc, 0, 0, 3, 3, SRCCOPY));
     EXPECT_EQ(dest.Picture(BasicLegend), (Rows{"...", "...", "rrr"}));
+  }
+}
+
+// Copies at the same size, mirrored or not, partly off either bitmap, in
+// every stretch mode: each destination pixel takes the one source pixel it
+// maps to when that lies on the source bitmap, and keeps its value otherwise.
+TEST(RasterStretch, SameSizeCopiesMapPixelForPixel) {
+  constexpr std::int32_t kW = 4, kH = 3;
+  auto sourceColor = [](std::int32_t x, std::int32_t y) {
+    return RGB(static_cast<std::uint8_t>(40 + 50 * x), static_cast<std::uint8_t>(30 + 60 * y), 77);
+  };
+  MemDC src(kW, kH);
+  for (std::int32_t y = 0; y < kH; ++y)
+    for (std::int32_t x = 0; x < kW; ++x) SetPixel(src.dc, x, y, sourceColor(x, y));
+  const COLORREF untouched = RGB(1, 2, 3);
+  for (const int mode : {BLACKONWHITE, WHITEONBLACK, COLORONCOLOR, HALFTONE}) {
+    for (const bool mirrorX : {false, true}) {
+      for (const bool mirrorY : {false, true}) {
+        for (const auto [x, y, sx, sy] : {std::array{-2, 1, 0, 0}, {3, -1, 1, 1}, {1, 1, -2, 2}, {0, 0, 2, -1}}) {
+          SCOPED_TRACE(::testing::Message() << "mode " << mode << " mirror " << mirrorX << mirrorY << " at " << x
+                                            << "," << y << " from " << sx << "," << sy);
+          MemDC dest(5, 4, untouched);
+          SetStretchBltMode(dest.dc, mode);
+          // A mirrored box keeps its place: its far edge is given.
+          ASSERT_TRUE(StretchBlt(dest.dc, mirrorX ? x + kW - 1 : x, mirrorY ? y + kH - 1 : y, mirrorX ? -kW : kW,
+                                 mirrorY ? -kH : kH, src.dc, sx, sy, kW, kH, SRCCOPY));
+          for (std::int32_t py = 0; py < dest.height; ++py) {
+            for (std::int32_t px = 0; px < dest.width; ++px) {
+              const std::int32_t i = px - x, j = py - y;
+              COLORREF want = untouched;
+              if (i >= 0 && i < kW && j >= 0 && j < kH) {
+                const std::int32_t fx = sx + (mirrorX ? kW - 1 - i : i), fy = sy + (mirrorY ? kH - 1 - j : j);
+                if (fx >= 0 && fx < kW && fy >= 0 && fy < kH) want = sourceColor(fx, fy);
+              }
+              EXPECT_EQ(dest.At(px, py), want) << px << "," << py;
+            }
+          }
+        }
+      }
+    }
   }
 }
 

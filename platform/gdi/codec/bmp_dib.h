@@ -33,17 +33,21 @@ struct DibInfo {
 std::variant<DibInfo, DecodeError> ParseDibInfo(Bytes bytes, std::size_t at,
                                                 std::optional<std::size_t> pixelsAt);
 
-// Decodes the pixel rows that start at pixelsAt.
+// Decodes the pixel rows that start at pixelsAt, into an image or into
+// the memory the target gives.
 Decoded DecodeDibPixels(Bytes bytes, const DibInfo& info, std::size_t pixelsAt,
                         const Limits& limits);
+std::optional<DecodeError> DecodeDibPixelsInto(Bytes bytes, const DibInfo& info, std::size_t pixelsAt,
+                                               const Limits& limits, const PixelTarget& target);
 
 // Bytes in one stored row: rows are padded to a multiple of 4 bytes.
 inline std::uint64_t DibStride(std::int64_t width, std::uint32_t bitsPerPixel) {
   return (static_cast<std::uint64_t>(width) * bitsPerPixel + 31) / 32 * 4;
 }
 
-// Run-length encoded rows (RLE8 or RLE4) from data into image, whose pixels
-// the caller has set to palette entry 0, the colour of pixels the stream skips.
-std::optional<DecodeError> DecodeRle(Bytes data, const DibInfo& info, Image& image);
+// Run-length encoded rows (RLE8 or RLE4) from data into the top-down
+// pixels, which the caller has set to palette entry 0, the colour of pixels
+// the stream skips.
+std::optional<DecodeError> DecodeRle(Bytes data, const DibInfo& info, std::uint32_t* pixels);
 
 }  // namespace gdi::codec

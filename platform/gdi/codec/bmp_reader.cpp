@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
 #include "platform/gdi/codec/bmp_dib.h"
 #include "platform/gdi/codec/image_limits.h"
 
@@ -24,11 +28,23 @@ void DecodeRow(const std::uint8_t* row, const DibInfo& info, std::uint32_t* out)
         out[x] = info.fields.Convert(static_cast<std::uint32_t>(row[0] | (row[1] << 8)));
       }
       break;
-    case 24:
-      for (std::int32_t x = 0; x < info.width; ++x, row += 3) {
+    case 24: {
+      std::int32_t x = 0;
+      if constexpr (std::endian::native == std::endian::little) {
+        // Blue, green, red and the next pixel's blue in one load, that last
+        // byte masked off; the row's last pixel by bytes, as the data may
+        // end with it.
+        for (; x + 1 < info.width; ++x, row += 3) {
+          std::uint32_t word;
+          std::memcpy(&word, row, sizeof word);
+          out[x] = word & 0xFFFFFFu;
+        }
+      }
+      for (; x < info.width; ++x, row += 3) {
         out[x] = (std::uint32_t{row[2]} << 16) | (std::uint32_t{row[1]} << 8) | row[0];
       }
       break;
+    }
     case 32:
       for (std::int32_t x = 0; x < info.width; ++x, row += 4) {
         out[x] = info.fields.Convert(std::uint32_t{row[0]} | (std::uint32_t{row[1]} << 8) |
@@ -40,36 +56,54 @@ void DecodeRow(const std::uint8_t* row, const DibInfo& info, std::uint32_t* out)
   }
 }
 
-}  // namespace
-
-Decoded DecodeDibPixels(Bytes bytes, const DibInfo& info, std::size_t pixelsAt,
-                        const Limits& limits) {
-  if (auto error = CheckImageSize("BMP", info.width, info.height, limits)) return *error;
-  const bool rle = info.encoding == DibEncoding::Rle8 || info.encoding == DibEncoding::Rle4;
-  if (rle) {
-    if (pixelsAt >= bytes.size()) return DecodeError{"BMP: the pixel data is missing"};
-    Image image = NewImage(info.width, info.height, info.bitsPerPixel, info.palette[0]);
-    if (auto error = DecodeRle(bytes.subspan(pixelsAt), info, image)) return *error;
-    return image;
-  }
-
-  const std::uint64_t stride = DibStride(info.width, info.bitsPerPixel);
-  // Checked before allocating, so a small file cannot claim a huge picture.
-  if (!Fits(bytes, pixelsAt, stride * static_cast<std::uint64_t>(info.height))) {
-    return DecodeError{"BMP: the pixel data is truncated"};
-  }
-  Image image = NewImage(info.width, info.height, info.bitsPerPixel);
-  image.hasAlpha = info.bitsPerPixel > 8 && info.fields.hasAlpha;
-  const auto width = static_cast<std::size_t>(info.width);
-  for (std::int32_t r = 0; r < info.height; ++r) {
-    const std::int32_t y = info.topDown ? r : info.height - 1 - r;
-    DecodeRow(bytes.data() + pixelsAt + static_cast<std::size_t>(r) * stride, info,
-              image.pixels.data() + static_cast<std::size_t>(y) * width);
-  }
+// A fresh image for what `decode` puts through its target.
+template <typename Decode>
+Decoded IntoImage(Decode decode) {
+  Image image;
+  const PixelTarget target = [&](const ImageShape& shape) {
+    image = NewImage(shape.width, shape.height, shape.bitsPerPixel);
+    image.hasAlpha = shape.hasAlpha;
+    return image.pixels.data();
+  };
+  if (auto error = decode(target)) return *error;
   return image;
 }
 
-Decoded DecodeBmp(std::span<const std::uint8_t> bytes, const Limits& limits) {
+}  // namespace
+
+std::optional<DecodeError> DecodeDibPixelsInto(Bytes bytes, const DibInfo& info, std::size_t pixelsAt,
+                                               const Limits& limits, const PixelTarget& target) {
+  if (auto error = CheckImageSize("BMP", info.width, info.height, limits)) return *error;
+  const bool rle = info.encoding == DibEncoding::Rle8 || info.encoding == DibEncoding::Rle4;
+  const std::uint64_t stride = DibStride(info.width, info.bitsPerPixel);
+  // Checked before allocating, so a small file cannot claim a huge picture.
+  if (rle && pixelsAt >= bytes.size()) return DecodeError{"BMP: the pixel data is missing"};
+  if (!rle && !Fits(bytes, pixelsAt, stride * static_cast<std::uint64_t>(info.height))) {
+    return DecodeError{"BMP: the pixel data is truncated"};
+  }
+  const ImageShape shape{info.width, info.height, info.bitsPerPixel,
+                         !rle && info.bitsPerPixel > 8 && info.fields.hasAlpha};
+  std::uint32_t* pixels = target(shape);
+  if (!pixels) return DecodeError{"BMP: no memory for the picture"};
+  const auto width = static_cast<std::size_t>(info.width);
+  if (rle) {
+    std::fill_n(pixels, width * static_cast<std::size_t>(info.height), info.palette[0]);
+    return DecodeRle(bytes.subspan(pixelsAt), info, pixels);
+  }
+  for (std::int32_t r = 0; r < info.height; ++r) {
+    const std::int32_t y = info.topDown ? r : info.height - 1 - r;
+    DecodeRow(bytes.data() + pixelsAt + static_cast<std::size_t>(r) * stride, info,
+              pixels + static_cast<std::size_t>(y) * width);
+  }
+  return std::nullopt;
+}
+
+Decoded DecodeDibPixels(Bytes bytes, const DibInfo& info, std::size_t pixelsAt, const Limits& limits) {
+  return IntoImage([&](const PixelTarget& target) { return DecodeDibPixelsInto(bytes, info, pixelsAt, limits, target); });
+}
+
+std::optional<DecodeError> DecodeBmpInto(std::span<const std::uint8_t> bytes, const PixelTarget& target,
+                                         const Limits& limits) {
   if (bytes.size() < kFileHeaderSize) return DecodeError{"BMP: the file is too short"};
   if (bytes[0] != 'B' || bytes[1] != 'M') return DecodeError{"BMP: no 'BM' signature"};
   // The file size and reserved fields are often wrong in files that are
@@ -77,7 +111,11 @@ Decoded DecodeBmp(std::span<const std::uint8_t> bytes, const Limits& limits) {
   const std::size_t pixelsAt = ReadU32(bytes, 10);
   auto parsed = ParseDibInfo(bytes, kFileHeaderSize, pixelsAt);
   if (auto* error = std::get_if<DecodeError>(&parsed)) return *error;
-  return DecodeDibPixels(bytes, std::get<DibInfo>(parsed), pixelsAt, limits);
+  return DecodeDibPixelsInto(bytes, std::get<DibInfo>(parsed), pixelsAt, limits, target);
+}
+
+Decoded DecodeBmp(std::span<const std::uint8_t> bytes, const Limits& limits) {
+  return IntoImage([&](const PixelTarget& target) { return DecodeBmpInto(bytes, target, limits); });
 }
 
 }  // namespace gdi::codec

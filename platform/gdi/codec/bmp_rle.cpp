@@ -11,7 +11,7 @@
 
 namespace gdi::codec {
 
-std::optional<DecodeError> DecodeRle(Bytes data, const DibInfo& info, Image& image) {
+std::optional<DecodeError> DecodeRle(Bytes data, const DibInfo& info, std::uint32_t* pixels) {
   const bool four = info.encoding == DibEncoding::Rle4;
   const std::int64_t width = info.width;
   const std::int64_t height = info.height;
@@ -22,7 +22,7 @@ std::optional<DecodeError> DecodeRle(Bytes data, const DibInfo& info, Image& ima
   // Pixel k of a run; in RLE4 the two halves of each byte alternate.
   auto put = [&](std::int64_t count, auto colourOf) {
     const std::int64_t visible = std::clamp<std::int64_t>(width - x, 0, count);
-    std::uint32_t* row = image.pixels.data() + (height - 1 - y) * width;
+    std::uint32_t* row = pixels + (height - 1 - y) * width;
     for (std::int64_t k = 0; k < visible; ++k) row[x + k] = info.palette[colourOf(k)];
     x += count;
   };

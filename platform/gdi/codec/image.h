@@ -3,6 +3,8 @@
 // pixel buffers only; the drawing layer wraps what they return in bitmaps.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -40,11 +42,26 @@ Format Sniff(std::span<const std::uint8_t> bytes);
 // the picture size against limits before allocating; a file it cannot show
 // gives a DecodeError whose message starts with the format's name.
 
+// What a picture's headers say, known before its pixels are decoded.
+struct ImageShape {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::uint16_t bitsPerPixel = 32;
+  bool hasAlpha = false;
+};
+// Where decoded pixels go: given the checked shape, the first of its
+// width * height top-down pixels, or null to give up.
+using PixelTarget = std::function<std::uint32_t*(const ImageShape&)>;
+
 // 1, 2, 4, 8, 16, 24 and 32 bits per pixel; RLE8 and RLE4; colour masks
 // (hasAlpha when there is an alpha mask); OS/2 1.x and 2.x, Windows 3 to 5
 // headers; bottom-up and top-down rows. Palette indexes past the file's
 // colour table read as black; pixels an RLE stream skips keep palette entry 0.
 Decoded DecodeBmp(std::span<const std::uint8_t> bytes, const Limits& limits = {});
+// The same straight into memory the caller provides, so that a large
+// picture is not copied once decoded; every pixel of the target is written.
+std::optional<DecodeError> DecodeBmpInto(std::span<const std::uint8_t> bytes, const PixelTarget& target,
+                                         const Limits& limits = {});
 // The largest image, then the deepest; bitmap images only. The AND mask, or
 // the alpha channel of a 32-bit image that has one, gives hasAlpha.
 Decoded DecodeIco(std::span<const std::uint8_t> bytes, const Limits& limits = {});
