@@ -6,6 +6,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace gdi::detail {
 namespace {
@@ -29,21 +32,24 @@ void Block(std::uint32_t* dest, std::ptrdiff_t destStride, const std::uint32_t* 
   }
 }
 
-// OR, AND and XOR, on single pixels and, where the vector unit allows, on
-// four at a time.
+// OR, AND and XOR (named by their codes), on single pixels and, where the
+// vector unit allows, on four at a time.
 struct Or {
+  static constexpr std::uint8_t kCode = 0xEE;
   static std::uint32_t Apply(std::uint32_t s, std::uint32_t d) { return d | s; }
 #if defined(__SSE2__)
   static __m128i Apply(__m128i s, __m128i d) { return _mm_or_si128(d, s); }
 #endif
 };
 struct And {
+  static constexpr std::uint8_t kCode = 0x88;
   static std::uint32_t Apply(std::uint32_t s, std::uint32_t d) { return d & s; }
 #if defined(__SSE2__)
   static __m128i Apply(__m128i s, __m128i d) { return _mm_and_si128(d, s); }
 #endif
 };
 struct Xor {
+  static constexpr std::uint8_t kCode = 0x66;
   static std::uint32_t Apply(std::uint32_t s, std::uint32_t d) { return d ^ s; }
 #if defined(__SSE2__)
   static __m128i Apply(__m128i s, __m128i d) { return _mm_xor_si128(d, s); }
@@ -54,26 +60,71 @@ struct Xor {
 // is (OR and XOR with black, AND with white, on 24-bit pixels) pass over
 // such source pixels without reading the destination under them: pictures
 // drawn through masks are mostly surround, and in a large picture the
-// destination rows are what costs.
+// destination rows are what costs. One row from pixel `from` on.
 template <typename Op>
-void MaskedBlock(std::uint32_t* dest, std::ptrdiff_t destStride, const std::uint32_t* source,
-                 std::ptrdiff_t sourceStride, std::int32_t count, std::int32_t rows, std::uint32_t neutral) {
+void MaskedRow(std::uint32_t* d, const std::uint32_t* s, std::int32_t from, std::int32_t count,
+               std::uint32_t neutral) {
+  std::int32_t i = from;
+#if defined(__SSE2__)
+  const __m128i same = _mm_set1_epi32(static_cast<int>(neutral));
+  for (; i + 4 <= count; i += 4) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, same)) == 0xFFFF) continue;
+    auto* at = reinterpret_cast<__m128i*>(d + i);
+    _mm_storeu_si128(at, Op::Apply(p, _mm_loadu_si128(at)));
+  }
+#endif
+  for (; i < count; ++i) {
+    if (s[i] != neutral) d[i] = Op::Apply(s[i], d[i]);
+  }
+}
+
+#if defined(__x86_64__)
+// Eight pixels a step, for processors that have 256-bit vectors; the rest
+// of the row as above.
+template <typename Op>
+__attribute__((target("avx2"))) void MaskedBlockWide(std::uint32_t* dest, std::ptrdiff_t destStride,
+                                                     const std::uint32_t* source, std::ptrdiff_t sourceStride,
+                                                     std::int32_t count, std::int32_t rows, std::uint32_t neutral) {
+  const __m256i same = _mm256_set1_epi32(static_cast<int>(neutral));
   for (std::int32_t r = 0; r < rows; ++r) {
     std::uint32_t* d = dest + r * destStride;
     const std::uint32_t* s = source + r * sourceStride;
     std::int32_t i = 0;
-#if defined(__SSE2__)
-    const __m128i same = _mm_set1_epi32(static_cast<int>(neutral));
-    for (; i + 4 <= count; i += 4) {
-      const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, same)) == 0xFFFF) continue;
-      auto* at = reinterpret_cast<__m128i*>(d + i);
-      _mm_storeu_si128(at, Op::Apply(p, _mm_loadu_si128(at)));
+    for (; i + 8 <= count; i += 8) {
+      const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+      if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(p, same)) == -1) continue;
+      auto* at = reinterpret_cast<__m256i*>(d + i);
+      const __m256i q = _mm256_loadu_si256(at);
+      if constexpr (Op::kCode == 0xEE) {
+        _mm256_storeu_si256(at, _mm256_or_si256(q, p));
+      } else if constexpr (Op::kCode == 0x88) {
+        _mm256_storeu_si256(at, _mm256_and_si256(q, p));
+      } else {
+        _mm256_storeu_si256(at, _mm256_xor_si256(q, p));
+      }
     }
+    MaskedRow<Op>(d, s, i, count, neutral);
+  }
+}
+
+bool HasWideVectors() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
 #endif
-    for (; i < count; ++i) {
-      if (s[i] != neutral) d[i] = Op::Apply(s[i], d[i]);
-    }
+
+template <typename Op>
+void MaskedBlock(std::uint32_t* dest, std::ptrdiff_t destStride, const std::uint32_t* source,
+                 std::ptrdiff_t sourceStride, std::int32_t count, std::int32_t rows, std::uint32_t neutral) {
+#if defined(__x86_64__)
+  if (count >= 8 && HasWideVectors()) {
+    MaskedBlockWide<Op>(dest, destStride, source, sourceStride, count, rows, neutral);
+    return;
+  }
+#endif
+  for (std::int32_t r = 0; r < rows; ++r) {
+    MaskedRow<Op>(dest + r * destStride, source + r * sourceStride, 0, count, neutral);
   }
 }
 

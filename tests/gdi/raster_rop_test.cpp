@@ -86,25 +86,29 @@ TEST(RasterRop, AllCodesFollowTheirTruthTable) {
 // runs of black and white in the source (which leave the destination as it is
 // for some codes) mixed with other pixels.
 TEST(RasterRop, BlocksOfRowsFollowTheirStrides) {
-  constexpr std::int32_t kCount = 19, kRows = 3, kDestStride = 23, kSourceStride = 21;
-  for (const unsigned code : {0xCCu, 0xEEu, 0x88u, 0x66u, 0x33u, 0xF0u, 0x55u, 0xB8u}) {
-    std::vector<std::uint32_t> dest(kDestStride * kRows), source(kSourceStride * kRows);
-    for (std::size_t i = 0; i < dest.size(); ++i) dest[i] = static_cast<std::uint32_t>(i * 0x010203u) & 0xFFFFFFu;
-    for (std::size_t i = 0; i < source.size(); ++i) {
-      source[i] = i % 13 < 5 ? 0u : (i % 17 < 6 ? 0xFFFFFFu : static_cast<std::uint32_t>(i * 0x0A0B0Cu) & 0xFFFFFFu);
-    }
-    const std::vector<std::uint32_t> before = dest;
-    const std::uint32_t* lastRow = source.data() + (kRows - 1) * kSourceStride;
-    detail::RopRows(static_cast<std::uint8_t>(code), dest.data(), kDestStride, lastRow, -kSourceStride, 0x123456u,
-                    kCount, kRows);
-    for (std::int32_t r = 0; r < kRows; ++r) {
-      for (std::int32_t i = 0; i < kDestStride; ++i) {
-        const std::size_t at = static_cast<std::size_t>(r * kDestStride + i);
-        const std::uint32_t want =
-            i < kCount ? detail::ApplyRop(static_cast<std::uint8_t>(code), 0x123456u, lastRow[-r * kSourceStride + i],
-                                          before[at])
-                       : before[at];
-        EXPECT_EQ(dest[at], want) << "code " << code << " row " << r << " pixel " << i;
+  constexpr std::int32_t kRows = 3, kDestStride = 23, kSourceStride = 21;
+  std::vector<std::uint32_t> source(kSourceStride * kRows);
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    source[i] = i % 13 < 5 ? 0u : (i % 17 < 6 ? 0xFFFFFFu : static_cast<std::uint32_t>(i * 0x0A0B0Cu) & 0xFFFFFFu);
+  }
+  const std::uint32_t* lastRow = source.data() + (kRows - 1) * kSourceStride;
+  // Widths of eight-, four- and one-pixel steps in every mix.
+  for (const std::int32_t count : {19, 13, 7, 3}) {
+    for (const unsigned code : {0xCCu, 0xEEu, 0x88u, 0x66u, 0x33u, 0xF0u, 0x55u, 0xB8u}) {
+      std::vector<std::uint32_t> dest(kDestStride * kRows);
+      for (std::size_t i = 0; i < dest.size(); ++i) dest[i] = static_cast<std::uint32_t>(i * 0x010203u) & 0xFFFFFFu;
+      const std::vector<std::uint32_t> before = dest;
+      detail::RopRows(static_cast<std::uint8_t>(code), dest.data(), kDestStride, lastRow, -kSourceStride, 0x123456u,
+                      count, kRows);
+      for (std::int32_t r = 0; r < kRows; ++r) {
+        for (std::int32_t i = 0; i < kDestStride; ++i) {
+          const std::size_t at = static_cast<std::size_t>(r * kDestStride + i);
+          const std::uint32_t want =
+              i < count ? detail::ApplyRop(static_cast<std::uint8_t>(code), 0x123456u,
+                                           lastRow[-r * kSourceStride + i], before[at])
+                        : before[at];
+          EXPECT_EQ(dest[at], want) << "width " << count << " code " << code << " row " << r << " pixel " << i;
+        }
       }
     }
   }
