@@ -35,6 +35,8 @@ void ImgCementerio::AsignaZoom(ole::Variant& ImagenZoom, ole::String& sFicheroZo
       gdi::LoadImageA(0, ole::ToAnsi(sFicheroZoom).c_str(), gdi::IMAGE_BITMAP, 0, 0, kCargaZoom);
   gdi::BITMAP bm{};
   gdi::GetObject(hBmp, sizeof bm, &bm);
+  // Nothing reads the picture of an earlier call once it is replaced.
+  if (m.hDCZoomImg != 0) LiberarDC(m.hDCZoomImg);
   m.hDCZoomImg = gdi::CreateCompatibleDC(0);
   gdi::SelectObject(m.hDCZoomImg, hBmp);
   m.nAnchoZoom = static_cast<float>(bm.bmWidth);

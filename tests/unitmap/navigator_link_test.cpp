@@ -183,6 +183,19 @@ TEST_F(NavigatorLinkTest, RefrescarZoomOnlyOnceLinked) {
   EXPECT_EQ(navegador->metodos, std::vector<std::string>{"Refresh"});
 }
 
+TEST_F(NavigatorLinkTest, ANewNavigatorPictureReleasesTheEarlierOne) {
+  Enlazar(2000, 1000, 200, 100);
+  const gdi::HDC primero = marvessa::Modulo().hDCZoomImg;
+  ASSERT_EQ(gdi::GetPixel(primero, 0, 0), Ref(0x0000FF));
+  Bmp(carpeta.Ruta("zoom2.bmp"), 300, 150, 0x00FF00);
+  ole::Variant hdc(std::int32_t{0});
+  ole::Variant fichero(carpeta.RutaOle("zoom2.bmp"));
+  Llamar("AsignaZoom", {ole::ByRef(hdc), ole::ByRef(fichero)});
+  EXPECT_EQ(gdi::GetPixel(primero, 0, 0), gdi::CLR_INVALID);  // the earlier DC is gone
+  EXPECT_EQ(gdi::GetPixel(marvessa::Modulo().hDCZoomImg, 0, 0), Ref(0x00FF00));
+  EXPECT_EQ(marvessa::Modulo().nAnchoZoom, 300);
+}
+
 TEST_F(NavigatorLinkTest, WithoutANavigatorObjectPlacingFailsAfterTheBars) {
   Enlazar(2000, 1000, 200, 100);
   marvessa::ImgCementerioTest::PonerZoom(*mapa, nullptr);
