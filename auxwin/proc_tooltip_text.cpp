@@ -5,23 +5,33 @@
 #include "platform/user/input.h"
 #include "platform/user/tooltip.h"
 #include "platform/user/window_proc.h"
-#include "unitmap/bas_unidad.h"
 
 namespace marvessa {
 
 namespace {
+
+TablasControl (*tablasControl)() = nullptr;
+
+TablasControl Tablas() {
+  if (tablasControl != nullptr) return tablasControl();
+  thread_local ole::ObjectPtr ninguno;
+  thread_local ole::Bool ctrl;
+  return {ninguno, ctrl};
+}
 
 // A failing call back into the unit map (none remembered on the thread, or
 // the member itself failing) ends that call only: the platform's dispatch
 // never sees it, and the message still goes on.
 void LlamarControl(const char* member) {
   try {
-    ole::Invoke(Modulo().oControl, member, ole::Kind::Method);
+    ole::Invoke(Tablas().oControl, member, ole::Kind::Method);
   } catch (const ole::RuntimeError&) {
   }
 }
 
 }  // namespace
+
+void EnlazarTablasControl(TablasControl (*tablas)()) { tablasControl = tablas; }
 
 ProcToolTipText& DatosProcToolTip() {
   thread_local ProcToolTipText datos;
@@ -34,7 +44,7 @@ std::uintptr_t IniciarTimerCtrl(user::HWND hwnd, std::uintptr_t nIDEvent, std::u
 
 void TimerCtrlProc(user::HWND, user::UINT uMsg, std::uintptr_t, user::DWORD) {
   if (uMsg != user::WM_TIMER) return;
-  BasUnidad& m = Modulo();
+  TablasControl m = Tablas();
   const bool pulsada = user::GetAsyncKeyState(user::VK_CONTROL) < 0;
   if (pulsada != static_cast<bool>(m.bCtrlPulsada)) {
     m.bCtrlPulsada = ole::Bool(pulsada);

@@ -3,6 +3,8 @@
 // map: the Ctrl-key timer and the balloon tooltip's window procedure.
 #include <cstdint>
 
+#include "platform/ole/bool.h"
+#include "platform/ole/object.h"
 #include "platform/user/types.h"
 
 namespace marvessa {
@@ -13,6 +15,16 @@ struct ProcToolTipText {
   bool bTextoPresentado = false;  // the text was asked for since the last relayed mouse event
 };
 ProcToolTipText& DatosProcToolTip();
+
+// What the procedures use of the unit map's per-thread tables: the control
+// they call back by name and the last sampled Ctrl-key state. The unit map
+// lends them through EnlazarTablasControl; until it does, the callbacks find
+// no control.
+struct TablasControl {
+  ole::ObjectPtr& oControl;
+  ole::Bool& bCtrlPulsada;
+};
+void EnlazarTablasControl(TablasControl (*tablas)());
 
 // Starts a window timer whose expiry is handled by TimerCtrlProc; the
 // result of SetTimer.

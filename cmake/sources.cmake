@@ -9,6 +9,19 @@ function(plan_sources out)
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
+# plan_include_root(TARGET DIR...): TARGET and what links it see DIR... (and
+# nothing else of the tree) as "DIR/...", through a folder of links in the
+# build tree, so an include of a folder the target does not link fails.
+function(plan_include_root target)
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  foreach(dir IN LISTS ARGN)
+    get_filename_component(parent ${root}/${dir} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${dir} ${root}/${dir} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
 # One GoogleTest executable per folder under tests/, registered with CTest.
 function(plan_test_suite name dir)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)

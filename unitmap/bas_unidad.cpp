@@ -1,8 +1,8 @@
 #include "unitmap/bas_unidad.h"
 
-#include "platform/forms/windowed.h"
+#include "auxwin/proc_tooltip_text.h"
+#include "platform/forms/thread_tables.h"
 #include "platform/gdi/gdi.h"
-#include "platform/user/window.h"
 
 namespace marvessa {
 
@@ -28,16 +28,21 @@ void ForEachDC(BasUnidad& m, F&& f) {
 struct Hilo {
   // The drawing and windowing tables of this thread are made before ours,
   // so that they are still there when ours go at the end of the thread.
-  Hilo() {
-    (void)gdi::GetStockObject(gdi::NULL_BRUSH);
-    (void)user::IsWindow(0);
-    (void)forms::detail::Windowed::FromWindow(0);
-  }
+  Hilo() { forms::EnsureThreadTables(); }
   // The thread ends: what the tables still hold goes with it.
   ~Hilo() { ForEachDC(datos, [](gdi::HDC& h) { LiberarDC(h); }); }
 
   BasUnidad datos;
 };
+
+TablasControl TablasParaProcedimientos() {
+  BasUnidad& m = Modulo();
+  return {m.oControl, m.bCtrlPulsada};
+}
+
+// The balloon and Ctrl-key procedures reach the remembered control and the
+// Ctrl flag through these tables.
+[[maybe_unused]] const bool enlazado = (EnlazarTablasControl(&TablasParaProcedimientos), true);
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <unordered_map>
 
 #include "platform/forms/screen.h"
+#include "platform/forms/thread_tables.h"
+#include "platform/gdi/gdi.h"
 #include "platform/ole/error.h"
 #include "platform/ole/std_picture.h"
 #include "platform/user/input.h"
@@ -261,3 +263,13 @@ void Windowed::Key(user::UINT message, user::WPARAM wParam) {
 }
 
 }  // namespace forms::detail
+
+namespace forms {
+
+void EnsureThreadTables() {
+  (void)gdi::GetStockObject(gdi::NULL_BRUSH);
+  (void)user::IsWindow(0);
+  (void)detail::Windowed::FromWindow(0);
+}
+
+}  // namespace forms
