@@ -96,9 +96,6 @@ class Form : public ole::Object, public detail::Windowed, public Surface {
   // A control anywhere on the form (inside its picture boxes too).
   Control* FindControlDeep(const std::string& name, std::int16_t index = -1) const;
 
-  // The controls sited on the form by a host.
-  const std::vector<std::shared_ptr<Extender>>& SitedControls() const { return sited_; }
-
  protected:
   void MouseDownEvent(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) override;
   void MouseUpEvent(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) override;

@@ -39,7 +39,6 @@ class ImageList {
   // Appends a picture (Nothing or an empty picture: error 481) and returns
   // its item.
   ListImage& Add(ole::ObjectPtr picture);
-  void Clear() { images_.clear(); }
 
  private:
   std::int16_t imageWidth_ = 0;

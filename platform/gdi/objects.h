@@ -81,9 +81,5 @@ T* Find(HGDIOBJ handle) {
   return object ? std::get_if<T>(object) : nullptr;
 }
 inline DeviceContext* FindDC(HDC dc) { return Find<DeviceContext>(dc); }
-inline FontObject* FindFont(HFONT font) {
-  auto* ref = Find<std::shared_ptr<FontObject>>(font);
-  return ref ? ref->get() : nullptr;
-}
 
 }  // namespace gdi::detail

@@ -10,8 +10,6 @@ namespace gdi::detail {
 
 constexpr std::uint8_t RopCode(std::uint32_t rop) { return static_cast<std::uint8_t>((rop >> 16) & 0xFF); }
 constexpr bool RopUsesSource(std::uint8_t code) { return ((code >> 2) ^ code) & 0x33; }
-constexpr bool RopUsesPattern(std::uint8_t code) { return ((code >> 4) ^ code) & 0x0F; }
-constexpr bool RopUsesDest(std::uint8_t code) { return ((code >> 1) ^ code) & 0x55; }
 
 // One pixel: the general formula, for tests and odd codes.
 constexpr std::uint32_t ApplyRop(std::uint8_t code, std::uint32_t p, std::uint32_t s, std::uint32_t d) {

@@ -49,7 +49,6 @@ class Object : public std::enable_shared_from_this<Object> {
   std::uint32_t Advise(EventSink sink);
   std::uint32_t Advise(const Guid& eventIid, EventSink sink);
   bool Unadvise(std::uint32_t cookie);
-  bool HasEventSinks() const { return !connections_.empty(); }
 
  protected:
   Object() = default;

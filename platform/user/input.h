@@ -52,7 +52,6 @@ int ShowCursor(BOOL show);
 bool IsCursorShown();
 // Standard cursors by IDC_ number (instance 0); 0 for an unknown number.
 HCURSOR LoadCursor(HINSTANCE instance, std::uint32_t cursorId);
-inline HCURSOR LoadCursorA(HINSTANCE instance, std::uint32_t cursorId) { return LoadCursor(instance, cursorId); }
 // A custom cursor from a colour bitmap, a mask and a hot spot. The bitmaps
 // stay the caller's; the cursor refers to them.
 HCURSOR CreateIconIndirect(const ICONINFO* info);

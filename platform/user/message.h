@@ -24,9 +24,6 @@ inline LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 // hwnd 0 posts a message to the thread: PeekMessage hands it out,
 // DispatchMessage drops it. FALSE for a stale window.
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-inline BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return PostMessage(hwnd, message, wParam, lParam);
-}
 
 // Only the unfiltered form (hwnd 0, range 0..0) is supported.
 BOOL PeekMessage(MSG* message, HWND hwnd, UINT filterMin, UINT filterMax, UINT remove);

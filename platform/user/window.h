@@ -30,7 +30,6 @@ struct WNDCLASS {
 
 // 0 when the name is empty or already registered (names ignore case).
 ATOM RegisterClass(const WNDCLASS* windowClass);
-inline ATOM RegisterClassA(const WNDCLASS* windowClass) { return RegisterClass(windowClass); }
 
 // Sends WM_CREATE (lParam: the CREATESTRUCT) and then WM_SIZE and WM_MOVE;
 // a WM_CREATE result of -1 destroys the window and gives 0. Without WS_CHILD

@@ -39,8 +39,5 @@ inline LONG GetWindowLongA(HWND hwnd, int index) { return GetWindowLong(hwnd, in
 // WM_SETCURSOR asks the parent and then sets the class cursor, WM_CLOSE
 // destroys the window; everything else gives 0.
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-inline LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProc(hwnd, message, wParam, lParam);
-}
 
 }  // namespace user
