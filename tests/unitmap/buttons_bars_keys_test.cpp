@@ -11,14 +11,14 @@ namespace {
 
 namespace hl = backend::headless;
 
-TEST_F(BotonesTest, TheControlsOwnMovesOfTheBarsRaiseNoScroll) {
+TEST_F(UnitMapButtonsTest, TheControlsOwnMovesOfTheBarsRaiseNoScroll) {
   Colocar(120, 80);
   EXPECT_TRUE(eventos.empty());
   Ajustar(1.5);
   EXPECT_EQ(NombresEventos(), std::vector<std::string>{"CambiaEscala"});
 }
 
-TEST_F(BotonesTest, AUsersMoveOfABarMovesTheViewAndReportsIt) {
+TEST_F(UnitMapButtonsTest, AUsersMoveOfABarMovesTheViewAndReportsIt) {
   struct Caso {
     const char* nombre;
     bool conLista;
@@ -55,7 +55,7 @@ TEST_F(BotonesTest, AUsersMoveOfABarMovesTheViewAndReportsIt) {
   }
 }
 
-TEST_F(BotonesTest, DraggingTheThumbReportsEveryScrollAndTheFinalChange) {
+TEST_F(UnitMapButtonsTest, DraggingTheThumbReportsEveryScrollAndTheFinalChange) {
   const forms::scroll::Layout l = forms::scroll::LayOut(
       forms::scroll::Range{ScrollHor().Min(), ScrollHor().Max(), ScrollHor().Value(), ScrollHor().SmallChange(),
                            ScrollHor().LargeChange()},
@@ -75,7 +75,7 @@ TEST_F(BotonesTest, DraggingTheThumbReportsEveryScrollAndTheFinalChange) {
   EXPECT_EQ(ole::CSng(eventos[2].args[0]), ScrollHor().Value());
 }
 
-TEST_F(BotonesTest, KeysOfTheChildrenReachTheHost) {
+TEST_F(UnitMapButtonsTest, KeysOfTheChildrenReachTheHost) {
   struct Caso {
     const char* hijo;  // nullptr: the control itself
     std::int16_t index;

@@ -8,7 +8,7 @@
 
 namespace unitmap_test {
 
-void BotonesTest::SetUp() {
+void UnitMapButtonsTest::SetUp() {
   UnidadesTest::SetUp();
   Quitar(*mapa);
   NuevoMapa(true, 500, 400);
@@ -21,7 +21,7 @@ void BotonesTest::SetUp() {
   eventos.clear();
 }
 
-void BotonesTest::Mantener(gdi::POINT punto, std::int64_t ms, std::vector<Momento> durante, user::MouseButton boton) {
+void UnitMapButtonsTest::Mantener(gdi::POINT punto, std::int64_t ms, std::vector<Momento> durante, user::MouseButton boton) {
   durante.push_back({ms, [punto, boton] { backend::headless::Release(punto, boton); }});
   std::deque<std::function<void()>> pasos;
   pasos.push_back([punto, boton, primero = durante.front().ms] {
@@ -46,13 +46,13 @@ void BotonesTest::Mantener(gdi::POINT punto, std::int64_t ms, std::vector<Moment
   user::SetIdleSource(nullptr);
 }
 
-gdi::RECT BotonesTest::Rect(std::string_view nombre, std::int16_t index) const {
+gdi::RECT UnitMapButtonsTest::Rect(std::string_view nombre, std::int16_t index) const {
   gdi::RECT r{};
   user::GetWindowRect(Hijo(nombre, index).hWnd(), &r);
   return r;
 }
 
-gdi::POINT BotonesTest::Centro(std::string_view nombre, std::int16_t index) const {
+gdi::POINT UnitMapButtonsTest::Centro(std::string_view nombre, std::int16_t index) const {
   const gdi::RECT r = Rect(nombre, index);
   return gdi::POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }

@@ -15,7 +15,7 @@ namespace unitmap_test {
 
 inline constexpr std::uint32_t kColorPlano = 0x00FF00;
 
-class BotonesTest : public UnidadesTest {
+class UnitMapButtonsTest : public UnidadesTest {
  protected:
   void SetUp() override;
 

@@ -12,7 +12,7 @@ namespace {
 namespace hl = backend::headless;
 using marvessa::ImgCementerioTest;
 
-class MarcarZoomTest : public BotonesTest {
+class ZoomMarkingTest : public UnitMapButtonsTest {
  protected:
   forms::OptionButton& Opcion(std::string_view nombre) const {
     return dynamic_cast<forms::OptionButton&>(Hijo(nombre));
@@ -34,7 +34,7 @@ class MarcarZoomTest : public BotonesTest {
   }
 };
 
-TEST_F(MarcarZoomTest, ClicksToggleTheModeAndItsCursor) {
+TEST_F(ZoomMarkingTest, ClicksToggleTheModeAndItsCursor) {
   struct Paso {
     const char* opcion;
     user::MouseButton boton;
@@ -63,7 +63,7 @@ TEST_F(MarcarZoomTest, ClicksToggleTheModeAndItsCursor) {
   EXPECT_TRUE(eventos.empty());
 }
 
-TEST_F(MarcarZoomTest, WithoutAListAClickLeavesNothingSelected) {
+TEST_F(ZoomMarkingTest, WithoutAListAClickLeavesNothingSelected) {
   SinLista();
   for (const char* opcion : {"OptZoomMas", "OptZoomMenos"}) {
     SCOPED_TRACE(opcion);

@@ -27,7 +27,7 @@ void EsperaScrollRealizado(const std::vector<Evento>& eventos, float h, float v)
   EXPECT_EQ(ole::CSng(eventos[0].args[1]), v);
 }
 
-TEST_F(BotonesTest, AShortPressOnACornerStepsOnceWithinTheBars) {
+TEST_F(UnitMapButtonsTest, AShortPressOnACornerStepsOnceWithinTheBars) {
   struct Caso {
     const char* esquina;
     float h0, v0;
@@ -59,7 +59,7 @@ TEST_F(BotonesTest, AShortPressOnACornerStepsOnceWithinTheBars) {
   }
 }
 
-TEST_F(BotonesTest, AHeldCornerWaitsThenStepsOnEveryPassAndReportsOnceAfterTheRelease) {
+TEST_F(UnitMapButtonsTest, AHeldCornerWaitsThenStepsOnEveryPassAndReportsOnceAfterTheRelease) {
   std::vector<std::int16_t> valores;
   const auto anotar = [&] { valores.push_back(ScrollHor().Value()); };
   Mantener(Centro("EsquinaID"), 1000,
@@ -72,7 +72,7 @@ TEST_F(BotonesTest, AHeldCornerWaitsThenStepsOnEveryPassAndReportsOnceAfterTheRe
   EsperaScrollRealizado(eventos, kPasosEnUnSegundo, kPasosEnUnSegundo);
 }
 
-TEST_F(BotonesTest, ACornerAtTheEndOfBothBarsRepaintsOnEveryStep) {
+TEST_F(UnitMapButtonsTest, ACornerAtTheEndOfBothBarsRepaintsOnEveryStep) {
   Colocar(520, 420);
   eventos.clear();
   const auto marcar = [&] { PintarPatio(kMarca); };
@@ -87,7 +87,7 @@ TEST_F(BotonesTest, ACornerAtTheEndOfBothBarsRepaintsOnEveryStep) {
   EsperaScrollRealizado(eventos, 520, 420);
 }
 
-TEST_F(BotonesTest, OtherButtonsAndPressesWithoutAListDoNothing) {
+TEST_F(UnitMapButtonsTest, OtherButtonsAndPressesWithoutAListDoNothing) {
   struct Caso {
     const char* nombre;
     const char* boton;
@@ -119,7 +119,7 @@ TEST_F(BotonesTest, OtherButtonsAndPressesWithoutAListDoNothing) {
   }
 }
 
-TEST_F(BotonesTest, NormalSizeActsAtThePressOnly) {
+TEST_F(UnitMapButtonsTest, NormalSizeActsAtThePressOnly) {
   Ajustar(2);
   eventos.clear();
   std::vector<std::string> alPulsar;
@@ -133,7 +133,7 @@ TEST_F(BotonesTest, NormalSizeActsAtThePressOnly) {
   EXPECT_FALSE(ImgCementerioTest::bZoomPulsado(*mapa));
 }
 
-TEST_F(BotonesTest, ShortPressesOnTheZoomButtonsStepOnce) {
+TEST_F(UnitMapButtonsTest, ShortPressesOnTheZoomButtonsStepOnce) {
   struct Caso {
     std::int16_t index;
     double escala;
@@ -152,7 +152,7 @@ TEST_F(BotonesTest, ShortPressesOnTheZoomButtonsStepOnce) {
   }
 }
 
-TEST_F(BotonesTest, AHeldZoomInStepsTheScaleLikeACornerAndReportsOnceAfterTheRelease) {
+TEST_F(UnitMapButtonsTest, AHeldZoomInStepsTheScaleLikeACornerAndReportsOnceAfterTheRelease) {
   std::size_t alMedio = 0;
   Mantener(Centro("OptZoom", 0), 1000, {{400, [&] { alMedio = eventos.size(); }}});
   EXPECT_EQ(alMedio, 1u);

@@ -15,7 +15,7 @@ using marvessa::ImgCementerioTest;
 constexpr std::uint32_t kGlobo = 0xFFFFE1;  // the balloon's fill
 constexpr std::uint32_t kMarca = 0xFF00FF;
 
-class LeyendaTest : public BotonesTest {
+class LegendTest : public UnitMapButtonsTest {
  protected:
   void SobreBoton(std::int32_t dx = 0) {
     const gdi::POINT c = Centro("CmmLeyenda");
@@ -59,7 +59,7 @@ class LeyendaTest : public BotonesTest {
   }
 };
 
-TEST_F(LeyendaTest, WithoutAListTheBalloonNeverShows) {
+TEST_F(LegendTest, WithoutAListTheBalloonNeverShows) {
   SinLista();
   SobreBoton();
   hl::Wait(3000);
@@ -68,7 +68,7 @@ TEST_F(LeyendaTest, WithoutAListTheBalloonNeverShows) {
   EXPECT_EQ(Globo(100, 100), Ref(kColorPlano));
 }
 
-TEST_F(LeyendaTest, RestingShowsItAfterASecondAndMovingOffHidesItAtTheNextPoll) {
+TEST_F(LegendTest, RestingShowsItAfterASecondAndMovingOffHidesItAtTheNextPoll) {
   SobreBoton();
   hl::Wait(999);
   EXPECT_FALSE(Visible());
@@ -101,7 +101,7 @@ TEST_F(LeyendaTest, RestingShowsItAfterASecondAndMovingOffHidesItAtTheNextPoll) 
   EXPECT_TRUE(Visible());
 }
 
-TEST_F(LeyendaTest, MovesOverTheButtonDoNotPutTheFirstTickOff) {
+TEST_F(LegendTest, MovesOverTheButtonDoNotPutTheFirstTickOff) {
   SobreBoton();
   hl::Wait(500);
   SobreBoton(1);
@@ -111,7 +111,7 @@ TEST_F(LeyendaTest, MovesOverTheButtonDoNotPutTheFirstTickOff) {
   EXPECT_EQ(ImgCementerioTest::ptLeyenda(*mapa).x, c.x + 1);
 }
 
-TEST_F(LeyendaTest, OnePixelPastTheButtonHidesIt) {
+TEST_F(LegendTest, OnePixelPastTheButtonHidesIt) {
   const gdi::RECT boton = Rect("CmmLeyenda");
   const std::int32_t y = (boton.top + boton.bottom) / 2;
   hl::MoveTo(gdi::POINT{boton.right - 1, y});
@@ -124,7 +124,7 @@ TEST_F(LeyendaTest, OnePixelPastTheButtonHidesIt) {
   EXPECT_FALSE(Visible());
 }
 
-TEST_F(LeyendaTest, RepaintsForOtherReasonsDrawItAtTheSamePlace) {
+TEST_F(LegendTest, RepaintsForOtherReasonsDrawItAtTheSamePlace) {
   struct Caso {
     const char* nombre;
     std::function<void()> hacer;
@@ -142,7 +142,7 @@ TEST_F(LeyendaTest, RepaintsForOtherReasonsDrawItAtTheSamePlace) {
   }
 }
 
-TEST_F(LeyendaTest, AfterAResizeItShowsAboveTheButtonsNewPlace) {
+TEST_F(LegendTest, AfterAResizeItShowsAboveTheButtonsNewPlace) {
   Mostrar();
   const float topAntes = Hijo("CmmLeyenda").Top();
   Redimensionar(600, 450);

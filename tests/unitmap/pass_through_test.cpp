@@ -15,7 +15,7 @@ constexpr gdi::COLORREF kBlanco = 0xFFFFFF;
 // The plan surface's background colour, as GetPixel answers it.
 constexpr gdi::COLORREF kFondoPatio = 0x808000;
 
-class TrazoTest : public UnidadesTest {
+class DrawingPassThroughTest : public UnidadesTest {
  protected:
   void SetUp() override {
     UnidadesTest::SetUp();
@@ -36,7 +36,7 @@ class TrazoTest : public UnidadesTest {
   }
 };
 
-TEST_F(TrazoTest, LosPixelesSeEscribenYLeenRedondeadosAPar) {
+TEST_F(DrawingPassThroughTest, PixelsAreWrittenAndReadWithCoordinatesRoundedToEven) {
   struct Caso {
     float x, y;
     std::int32_t px, py;
@@ -51,7 +51,7 @@ TEST_F(TrazoTest, LosPixelesSeEscribenYLeenRedondeadosAPar) {
   }
 }
 
-TEST_F(TrazoTest, FueraDeLaSuperficieNoHayPixelNiRelleno) {
+TEST_F(DrawingPassThroughTest, OutsideTheSurfaceThereIsNoPixelAndNoFill) {
   for (const auto& [x, y] : {std::pair{-1.0f, 5.0f}, std::pair{5.0f, -1.0f}, std::pair{5000.0f, 5.0f}}) {
     SCOPED_TRACE(testing::Message() << x << ", " << y);
     EXPECT_EQ(ole::CLng(Llamar("LeerPixel", {x, y})), -1);
@@ -59,13 +59,13 @@ TEST_F(TrazoTest, FueraDeLaSuperficieNoHayPixelNiRelleno) {
   }
 }
 
-TEST_F(TrazoTest, PintarRellenaConLaBrochaBlanca) {
+TEST_F(DrawingPassThroughTest, PintarFillsWithTheWhiteBrush) {
   EXPECT_TRUE(ole::CBool(Llamar("Pintar", {100.0f, 100.0f, static_cast<std::int32_t>(Ref(kFondo)), std::int32_t{1}})));
   EXPECT_EQ(PixelPatio(100, 100), kBlanco);
   EXPECT_EQ(PixelPatio(300, 200), kBlanco);
 }
 
-TEST_F(TrazoTest, ElRectanguloTieneBordeYRellenoBlancos) {
+TEST_F(DrawingPassThroughTest, TheRectangleHasAWhiteBorderAndFill) {
   Llamar("Rectangulo", {10.0f, 10.0f, 20.0f, 16.0f});
   for (const auto& [x, y] : {std::pair{10, 10}, std::pair{19, 15}, std::pair{15, 12}})
     EXPECT_EQ(PixelPatio(x, y), kBlanco);
@@ -74,7 +74,7 @@ TEST_F(TrazoTest, ElRectanguloTieneBordeYRellenoBlancos) {
   EXPECT_FALSE(Cambiado(8, 8, 10, 17));
 }
 
-TEST_F(TrazoTest, LaLineaUsaLaEscalaDelPlanoYNoDevuelveNada) {
+TEST_F(DrawingPassThroughTest, TheLineUsesThePlanScaleAndReturnsNothing) {
   const ole::Variant r = Llamar("Linea", {30.0f, 40.0f, 60.0f, 40.0f});
   EXPECT_TRUE(r.isEmpty());
   EXPECT_EQ(PixelPatio(30, 40), kBlanco);
@@ -83,7 +83,7 @@ TEST_F(TrazoTest, LaLineaUsaLaEscalaDelPlanoYNoDevuelveNada) {
   EXPECT_EQ(ImgCementerioTest::ImgPatio(*mapa).CurrentX(), 60);
 }
 
-TEST_F(TrazoTest, ElArcoVaDelInicioAlFinPorSuCaja) {
+TEST_F(DrawingPassThroughTest, TheArcRunsFromStartToEndWithinItsBox) {
   // The upper half of the circle in (60, 60)-(80, 80), counter-clockwise
   // from its right end to its left end.
   Llamar("Arco", {60.0f, 60.0f, 80.0f, 80.0f, 80.0f, 70.0f, 60.0f, 70.0f});
@@ -92,7 +92,7 @@ TEST_F(TrazoTest, ElArcoVaDelInicioAlFinPorSuCaja) {
   EXPECT_FALSE(Cambiado(64, 64, 76, 76));
 }
 
-TEST_F(TrazoTest, PonerTextoEscribeBlancoYSinTextoNada) {
+TEST_F(DrawingPassThroughTest, PonerTextoWritesWhiteAndWithoutTextNothing) {
   Llamar("PonerTexto", {10.0f, 10.0f, ole::String(u"")});
   EXPECT_FALSE(Cambiado(0, 0, 200, 60));
   Llamar("PonerTexto", {10.0f, 10.0f, ole::String(u"Ñ8")});
@@ -100,7 +100,7 @@ TEST_F(TrazoTest, PonerTextoEscribeBlancoYSinTextoNada) {
   EXPECT_FALSE(Cambiado(0, 0, 10, 60));
 }
 
-TEST_F(TrazoTest, ClsBorraYMantenerImagenConservaLoDibujado) {
+TEST_F(DrawingPassThroughTest, ClsClearsAndMantenerImagenKeepsTheDrawing) {
   Llamar("Linea", {30.0f, 40.0f, 60.0f, 40.0f});
   Llamar("Cls");
   auto& patio = ImgCementerioTest::ImgPatio(*mapa);
@@ -115,7 +115,7 @@ TEST_F(TrazoTest, ClsBorraYMantenerImagenConservaLoDibujado) {
   EXPECT_EQ(PixelPatio(150, 150), kFondoPatio);
 }
 
-TEST_F(TrazoTest, BloquearImagenDejaLaPantallaHastaQueSeDesbloquea) {
+TEST_F(DrawingPassThroughTest, BloquearImagenHoldsTheScreenUntilUnlocked) {
   user::ProcessPending();
   const gdi::COLORREF antes = PixelPantallaPatio(150, 120);
   Llamar("BloquearImagen");
@@ -129,7 +129,7 @@ TEST_F(TrazoTest, BloquearImagenDejaLaPantallaHastaQueSeDesbloquea) {
   EXPECT_EQ(PixelPantallaPatio(150, 120), 0x0000FFu);
 }
 
-TEST_F(TrazoTest, ElInterfazPublicaLosMiembrosConSusIdentificadores) {
+TEST_F(DrawingPassThroughTest, TheInterfacePublishesTheMembersWithTheirIds) {
   struct Caso {
     const char* nombre;
     ole::DispId id;

@@ -15,7 +15,7 @@ namespace {
 using marvessa::ImgCementerio;
 using marvessa::ImgCementerioTest;
 
-class PersistenciaTest : public UnidadesTest {
+class PersistenceTest : public UnidadesTest {
  protected:
   // A unit map sited with a saved bag, as a host loads its form.
   std::shared_ptr<ImgCementerio> Cargar(const ole::PropertyBag& bag) {
@@ -43,7 +43,7 @@ class PersistenciaTest : public UnidadesTest {
   int cargados_ = 0;
 };
 
-TEST_F(PersistenciaTest, LaPrimeraColocacionGuardaLosPasosDeDiseñoYOmiteLosDefectos) {
+TEST_F(PersistenceTest, LaPrimeraColocacionGuardaLosPasosDeDiseñoYOmiteLosDefectos) {
   const ole::PropertyBag bag = forms::SaveControlProperties(*mapa);
 
   // In writing order; the ones equal to their defaults are left out.
@@ -60,7 +60,7 @@ TEST_F(PersistenciaTest, LaPrimeraColocacionGuardaLosPasosDeDiseñoYOmiteLosDefe
   EXPECT_EQ(bag.Read<ole::ObjectPtr>("Picture", nullptr), ImgCementerioTest::ImgPatio(*mapa).Picture());
 }
 
-TEST_F(PersistenciaTest, LoGuardadoVuelveAlCargar) {
+TEST_F(PersistenceTest, WhatIsSavedComesBackOnLoad) {
   const ole::ObjectPtr dibujo = forms::PictureFromPixels(2, 2, std::vector<std::uint32_t>(4, 0xFF).data());
   Escribir("PasoCortoV", std::int16_t{7});
   Escribir("PasoCortoH", std::int16_t{8});
@@ -83,7 +83,7 @@ TEST_F(PersistenciaTest, LoGuardadoVuelveAlCargar) {
   EXPECT_EQ(ImgCementerioTest::ImgPatio(*otro).Picture(), dibujo);
 }
 
-TEST_F(PersistenciaTest, UnaBolsaVaciaDaLosDefectos) {
+TEST_F(PersistenceTest, AnEmptyBagGivesTheDefaults) {
   const std::shared_ptr<ImgCementerio> otro = Cargar(ole::PropertyBag{});
   EXPECT_EQ(Pasos(*otro), (std::vector<std::int16_t>{10, 10, 50, 50}));
   EXPECT_EQ(ImgCementerioTest::Escala(*otro), 1);
@@ -99,7 +99,7 @@ TEST_F(PersistenciaTest, UnaBolsaVaciaDaLosDefectos) {
   EXPECT_NE(std::find(cambios.begin(), cambios.end(), "Picture"), cambios.end());
 }
 
-TEST_F(PersistenciaTest, ElTamañoDelPlanoYDeLaEscalaNoSeLeen) {
+TEST_F(PersistenceTest, ElTamañoDelPlanoYDeLaEscalaNoSeLeen) {
   const std::shared_ptr<ImgCementerio> base = Cargar(ole::PropertyBag{});
   ole::PropertyBag bag;
   for (const char* key : {"ImagenWidth", "ImagenHeight", "ScaleWidth", "ScaleHeight"})
@@ -114,7 +114,7 @@ TEST_F(PersistenciaTest, ElTamañoDelPlanoYDeLaEscalaNoSeLeen) {
 // A value that does not fit ends the load at its key: the keys before it
 // are applied, the ones after keep what the control had, and the container
 // hears of the failure.
-TEST_F(PersistenciaTest, UnValorMaloAcabaLaCargaEnSuClave) {
+TEST_F(PersistenceTest, ABadValueEndsTheLoadAtItsKey) {
   struct Caso {
     const char* clave;
     ole::Variant valor;
@@ -147,7 +147,7 @@ TEST_F(PersistenciaTest, UnValorMaloAcabaLaCargaEnSuClave) {
 
 // Every setter stores its value and records the change under its own name,
 // without a repaint; a value the place refuses records nothing.
-TEST_F(PersistenciaTest, LosSettersGuardanYAnotanSinRepintar) {
+TEST_F(PersistenceTest, SettersStoreAndRecordWithoutRepainting) {
   struct Caso {
     const char* propiedad;
     ole::Variant valor;
@@ -182,7 +182,7 @@ TEST_F(PersistenciaTest, LosSettersGuardanYAnotanSinRepintar) {
   ImgCementerioTest::PonerMapeado(*mapa, ole::VbFalse);
 }
 
-TEST_F(PersistenciaTest, UnSetterQueFallaNoAnotaNada) {
+TEST_F(PersistenceTest, AFailingSetterRecordsNothing) {
   struct Caso {
     const char* propiedad;
     ole::Variant valor;
@@ -201,7 +201,7 @@ TEST_F(PersistenciaTest, UnSetterQueFallaNoAnotaNada) {
   }
 }
 
-TEST_F(PersistenciaTest, PictureSeAsignaPorReferenciaEImageSoloSeLee) {
+TEST_F(PersistenceTest, PictureIsAssignedByReferenceAndImageIsReadOnly) {
   const ole::ObjectPtr dibujo = forms::PictureFromPixels(3, 3, std::vector<std::uint32_t>(9, 0xFF0000).data());
   mapa->ClearChangedProperties();
   ole::PutPropertyRef(Extensor(), "Picture", dibujo);

@@ -10,10 +10,10 @@ using Nombres = std::vector<std::string>;
 
 void Nada(user::HWND, user::UINT, std::uintptr_t, user::DWORD) {}
 
-class ClickTest : public PunteroTest {
+class ClickTest : public UnitMapPointerTest {
  protected:
   void SetUp() override {
-    PunteroTest::SetUp();
+    UnitMapPointerTest::SetUp();
     Preparar({U(u"A001", 20, 20), U(u"A002", 60, 20), U(u"A003", 100, 20)});
   }
 };
@@ -183,7 +183,7 @@ TEST_F(ClickTest, ClearingAndQueryingTheSelection) {
   EXPECT_FALSE(user::KillTimer(Patio().hWnd(), 999));
 }
 
-TEST_F(PunteroTest, HayPropuestaWithoutListIsFalse) {
+TEST_F(UnitMapPointerTest, HayPropuestaWithoutListIsFalse) {
   EXPECT_EQ(Llamar("HayPropuesta"), ole::Variant(ole::VbFalse));
   Llamar("LimpiaSolicitudes");
   EXPECT_TRUE(eventos.empty());

@@ -5,10 +5,10 @@
 namespace unitmap_test {
 namespace {
 
-class DragTest : public PunteroTest {
+class DragTest : public UnitMapPointerTest {
  protected:
   void SetUp() override {
-    PunteroTest::SetUp();
+    UnitMapPointerTest::SetUp();
     Preparar({U(u"A001", 245, 245)}, 1000, 1000);
     Llamar("ColocarImagen", {200.0f, 200.0f});
     ASSERT_TRUE(ScrollHor().Visible() && ScrollVer().Visible());
@@ -77,7 +77,7 @@ TEST_F(DragTest, PointerDragThroughTheDriver) {
   EXPECT_EQ(Cuantos("MouseUp"), 0);
 }
 
-TEST_F(PunteroTest, NoPanWithoutBarsOrWithoutMoveZoom) {
+TEST_F(UnitMapPointerTest, NoPanWithoutBarsOrWithoutMoveZoom) {
   struct Caso {
     const char* nombre;
     std::int16_t ancho, alto;

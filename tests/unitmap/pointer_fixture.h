@@ -16,7 +16,7 @@
 
 namespace unitmap_test {
 
-class PunteroTest : public UnidadesTest {
+class UnitMapPointerTest : public UnidadesTest {
  protected:
   // A plan of ancho x alto with `filas` listed and drawn (Mapea), at scale
   // 1 with the origin at the plan's corner (the default plan fills the view

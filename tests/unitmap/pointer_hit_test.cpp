@@ -5,7 +5,7 @@
 namespace unitmap_test {
 namespace {
 
-TEST_F(PunteroTest, HitTestFindsTheFirstUnitWhoseBoxHoldsThePoint) {
+TEST_F(UnitMapPointerTest, HitTestFindsTheFirstUnitWhoseBoxHoldsThePoint) {
   struct Caso {
     const char* nombre;
     std::vector<FilaUnidad> filas;
@@ -37,7 +37,7 @@ TEST_F(PunteroTest, HitTestFindsTheFirstUnitWhoseBoxHoldsThePoint) {
   }
 }
 
-TEST_F(PunteroTest, HitTestReadsThePlanPointAtScaleAndOrigin) {
+TEST_F(UnitMapPointerTest, HitTestReadsThePlanPointAtScaleAndOrigin) {
   Preparar({U(u"A001", 300, 300)}, 1000, 1000);
   Llamar("AjustarEscala", {2.0, -1.0f, -1.0f, ole::VbTrue});
   Llamar("ColocarImagen", {250.0f, 280.0f});
@@ -49,7 +49,7 @@ TEST_F(PunteroTest, HitTestReadsThePlanPointAtScaleAndOrigin) {
   EXPECT_EQ(Sng(Ultimo("MouseDown").args[3]), 305.0f);
 }
 
-TEST_F(PunteroTest, FailuresInAHandlerStayInsideIt) {
+TEST_F(UnitMapPointerTest, FailuresInAHandlerStayInsideIt) {
   Preparar({U(u"A001", 20, 20)});
   PonerEscala(0);
   Click(25, 25);
@@ -59,7 +59,7 @@ TEST_F(PunteroTest, FailuresInAHandlerStayInsideIt) {
   contenidos.clear();
 }
 
-TEST_F(PunteroTest, APointBeyondSixteenBitsOverflowsAfterTheReleaseStarted) {
+TEST_F(UnitMapPointerTest, APointBeyondSixteenBitsOverflowsAfterTheReleaseStarted) {
   Preparar({U(u"A001", 20, 20)});
   Abajo(40000, 25);
   Patio().SetMousePointer(99);

@@ -5,7 +5,7 @@
 namespace unitmap_test {
 namespace {
 
-TEST_F(PunteroTest, HoverRaisesMouseMoveOnEnteringAndLeavingUnits) {
+TEST_F(UnitMapPointerTest, HoverRaisesMouseMoveOnEnteringAndLeavingUnits) {
   struct Caso {
     const char* nombre;
     bool mostrarDatos, mapear;
@@ -32,7 +32,7 @@ TEST_F(PunteroTest, HoverRaisesMouseMoveOnEnteringAndLeavingUnits) {
   }
 }
 
-TEST_F(PunteroTest, MoveCarriesThePlanPoint) {
+TEST_F(UnitMapPointerTest, MoveCarriesThePlanPoint) {
   Preparar({U(u"A001", 500, 500)}, 1000, 1000);
   Llamar("ColocarImagen", {100.0f, 40.0f});
   Mover(30, 20);
@@ -41,17 +41,17 @@ TEST_F(PunteroTest, MoveCarriesThePlanPoint) {
   EXPECT_EQ(Sng(e.args[3]), 60.0f);
 }
 
-class ZoomTest : public PunteroTest {
+class ZoomTest : public UnitMapPointerTest {
  protected:
   void SetUp() override {
-    PunteroTest::SetUp();
+    UnitMapPointerTest::SetUp();
     Preparar({U(u"A001", 20, 20)}, 1000, 1000);
     Opcion("OptZoomMas").SetValue(true);
     eventos.clear();
   }
   void TearDown() override {
     user::SetIdleSource(nullptr);
-    PunteroTest::TearDown();
+    UnitMapPointerTest::TearDown();
   }
   // The user holds the left button at a point for `ms`, then lets go.
   void Mantener(std::int32_t x, std::int32_t y, std::int64_t ms) {

@@ -5,7 +5,7 @@
 
 namespace unitmap_test {
 
-void PaginaTest::SetUp() {
+void PageTest::SetUp() {
   UnidadesTest::SetUp();
   ole::SetLocalClock([] { return ole::DateTime{2024, 3, 9, 17, 5, 0}; });
   forms::SetDialogPresenter([this](const forms::DialogRequest& r) -> std::optional<std::string> {
@@ -22,7 +22,7 @@ void PaginaTest::SetUp() {
   });
 }
 
-void PaginaTest::TearDown() {
+void PageTest::TearDown() {
   forms::SetPrintedDocumentHook({});
   forms::SetPrinterOutputFolder({});
   forms::SetDialogPresenter({});
@@ -30,7 +30,7 @@ void PaginaTest::TearDown() {
   UnidadesTest::TearDown();
 }
 
-void PaginaTest::PlanoYVista(std::int32_t w, std::int32_t h, float x, float y, float vw, float vh) {
+void PageTest::PlanoYVista(std::int32_t w, std::int32_t h, float x, float y, float vw, float vh) {
   Plano(Imagen(w, h, ColorPlano));
   marvessa::ImgCementerioTest::PonerMapeado(*mapa, ole::VbTrue);
   marvessa::Modulo().nOrigenX = x;
@@ -39,7 +39,7 @@ void PaginaTest::PlanoYVista(std::int32_t w, std::int32_t h, float x, float y, f
   mapa->nAltoVisible = vh;
 }
 
-void PaginaTest::Datos(std::u16string sFichero, std::u16string sTexto, bool bEntero) {
+void PageTest::Datos(std::u16string sFichero, std::u16string sTexto, bool bEntero) {
   alRecibir = [=](const ole::EventDecl& e, std::span<ole::Variant> args) {
     if (e.name != "DatosImpresion") return;
     args[0] = ole::Variant(ole::String(sFichero));
@@ -48,7 +48,7 @@ void PaginaTest::Datos(std::u16string sFichero, std::u16string sTexto, bool bEnt
   };
 }
 
-gdi::codec::Image PaginaTest::LeerBmp(const std::filesystem::path& file) {
+gdi::codec::Image PageTest::LeerBmp(const std::filesystem::path& file) {
   auto bytes = gdi::codec::ReadFileBytes(file);
   if (auto* e = std::get_if<gdi::codec::DecodeError>(&bytes)) {
     ADD_FAILURE() << file << ": " << e->message;

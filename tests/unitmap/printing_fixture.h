@@ -20,7 +20,7 @@ constexpr std::uint32_t ColorPlano(int x, int y) {
   return (static_cast<std::uint32_t>(x & 0xFF) << 16) | (static_cast<std::uint32_t>(y & 0xFF) << 8) | 0x40u;
 }
 
-class PaginaTest : public UnidadesTest {
+class PageTest : public UnidadesTest {
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -28,7 +28,7 @@ std::pair<double, double> TamañoPagina(const std::filesystem::path& pdf) {
   return {x1 - x0, y1 - y0};
 }
 
-TEST_F(PaginaTest, ImprimeApaisadoSoloSiLaFuenteEsMasAnchaQueAlta) {
+TEST_F(PageTest, PrintsLandscapeOnlyWhenTheSourceIsWiderThanTall) {
   struct Caso {
     std::int32_t ancho, alto;
     bool entero;
@@ -59,7 +59,7 @@ TEST_F(PaginaTest, ImprimeApaisadoSoloSiLaFuenteEsMasAnchaQueAlta) {
 
 // The source's proportions choose the side that fills the sheet; the
 // whole page's proportions give the other side.
-TEST(EncajarPagina, LlenaUnLadoYCentraElOtro) {
+TEST(EncajarPagina, FillsOneSideAndCentresTheOther) {
   struct Caso {
     const char* nombre;
     float sW, sH, pW, pH, hW, hH;
@@ -83,7 +83,7 @@ TEST(EncajarPagina, LlenaUnLadoYCentraElOtro) {
   EXPECT_EQ(ErrorOf([] { marvessa::EncajarPagina(0, 0, 0, 0, 4960, 7015); }), ole::err::Overflow);
 }
 
-TEST_F(PaginaTest, CancelarLaImpresoraNoImprimeNada) {
+TEST_F(PageTest, CancellingThePrinterPrintsNothing) {
   PlanoYVista(300, 200);
   Datos(u"", u"Patio", true);
   respuestas = {std::nullopt};
@@ -97,7 +97,7 @@ TEST_F(PaginaTest, CancelarLaImpresoraNoImprimeNada) {
   EXPECT_FALSE(ImgCementerioTest::PcImpimir(*mapa).AutoRedraw());
 }
 
-TEST_F(PaginaTest, LosBotonesDevuelvenElFocoAlPlano) {
+TEST_F(PageTest, TheButtonsGiveTheFocusBackToThePlan) {
   PlanoYVista(30, 20);
   for (const char* boton : {"CmmImprimir", "CmmGuardar"}) {
     SCOPED_TRACE(boton);

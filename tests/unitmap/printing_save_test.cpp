@@ -34,9 +34,9 @@ struct CasoPagina {
   bool textos;
 };
 
-class PaginaGuardada : public PaginaTest, public ::testing::WithParamInterface<CasoPagina> {};
+class SavedPage : public PageTest, public ::testing::WithParamInterface<CasoPagina> {};
 
-TEST_P(PaginaGuardada, TieneSuTamañoYSusSitios) {
+TEST_P(SavedPage, TieneSuTamañoYSusSitios) {
   const CasoPagina& c = GetParam();
   PlanoYVista(c.ancho, c.alto);
   Datos(u"", c.texto, true);
@@ -65,7 +65,7 @@ TEST_P(PaginaGuardada, TieneSuTamañoYSusSitios) {
   EXPECT_FALSE(HayTinta(im, 0, m + c.alto + 30, im.width, im.height)) << "after the date line";
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, PaginaGuardada,
+INSTANTIATE_TEST_SUITE_P(Casos, SavedPage,
                          ::testing::Values(CasoPagina{"SinTitulo", 300, 200, u"", 300, 200, 0, false},
                                            CasoPagina{"SoloBlancos", 300, 200, u"   ", 475, 300, 50, false},
                                            CasoPagina{"Apaisada", 300, 200, u"Patio Norte", 475, 300, 50, true},
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, PaginaGuardada,
                                            CasoPagina{"TituloConBlancos", 120, 80, u" Sur ", 295, 180, 50, true}),
                          [](const auto& caso) { return std::string(caso.param.nombre); });
 
-TEST_F(PaginaTest, LaVistaSaleDelOrigenYTamañoVisibles) {
+TEST_F(PageTest, LaVistaSaleDelOrigenYTamañoVisibles) {
   PlanoYVista(400, 300, 20, 10, 150, 100);
   Datos(u"", u"", false);
   respuestas.push_back(carpeta.Ruta("vista.bmp"));
@@ -87,7 +87,7 @@ TEST_F(PaginaTest, LaVistaSaleDelOrigenYTamañoVisibles) {
   EXPECT_EQ(Px(im, 149, 99), ColorPlano(169, 109));
 }
 
-TEST_F(PaginaTest, ElDialogoProponeElNombreDelHostYFiltraBmp) {
+TEST_F(PageTest, TheDialogProposesTheHostsNameAndFiltersBmp) {
   PlanoYVista(30, 20);
   Datos(u"C:\\planos\\norte.bmp", u"", true);
   respuestas.push_back(carpeta.Ruta("norte.bmp"));
@@ -105,7 +105,7 @@ TEST_F(PaginaTest, ElDialogoProponeElNombreDelHostYFiltraBmp) {
   EXPECT_EQ(NombresEventos(), std::vector<std::string>{"DatosImpresion"});
 }
 
-TEST_F(PaginaTest, UnNombreSinExtensionSeGuardaTalCual) {
+TEST_F(PageTest, ANameWithoutExtensionIsSavedAsItIs) {
   PlanoYVista(30, 20);
   Datos(u"", u"", true);
   respuestas.push_back(carpeta.Ruta("plano"));
@@ -115,7 +115,7 @@ TEST_F(PaginaTest, UnNombreSinExtensionSeGuardaTalCual) {
   EXPECT_EQ(LeerBmp(carpeta.path() / "plano").width, 30);
 }
 
-TEST_F(PaginaTest, SobreUnFicheroQueExistePreguntaAntes) {
+TEST_F(PageTest, AnExistingFileIsAskedAboutFirst) {
   struct Caso {
     const char* respuesta;
     bool guardado;
@@ -143,7 +143,7 @@ TEST_F(PaginaTest, SobreUnFicheroQueExistePreguntaAntes) {
   }
 }
 
-TEST_F(PaginaTest, UnFicheroNuevoNoPregunta) {
+TEST_F(PageTest, ANewFileAsksNothing) {
   PlanoYVista(30, 20);
   Datos(u"", u"Título", true);
   respuestas.push_back(carpeta.Ruta("nuevo.bmp"));
@@ -155,7 +155,7 @@ TEST_F(PaginaTest, UnFicheroNuevoNoPregunta) {
 // Every way that saves nothing ends quietly: no error reaches the host or
 // the platform, the page buffer is back to 1 x 1 without persistent
 // drawing, and the pointer is the default one.
-TEST_F(PaginaTest, LoQueNoGuardaAcabaEnSilencio) {
+TEST_F(PageTest, WhatCannotSaveEndsQuietly) {
   struct Caso {
     const char* nombre;
     bool lista, plano;

@@ -6,7 +6,7 @@ namespace {
 
 bool Fondo(const marvessa::DatosUnidad& u) { return static_cast<bool>(u.bSeleccionFondo); }
 
-TEST_F(PunteroTest, SelectedUnitsBlinkInStepFromTheNextTick) {
+TEST_F(UnitMapPointerTest, SelectedUnitsBlinkInStepFromTheNextTick) {
   // Without text, so that no number covers the pictures.
   std::vector<FilaUnidad> filas{U(u"A001", 20, 20), U(u"A002", 60, 20), U(u"A003", 100, 20)};
   for (FilaUnidad& f : filas) f.texto.clear();
@@ -33,7 +33,7 @@ TEST_F(PunteroTest, SelectedUnitsBlinkInStepFromTheNextTick) {
   EXPECT_FALSE(Fondo(Unidad(2)));
 }
 
-TEST_F(PunteroTest, ANewListLeavesTheBlinkRunningOnNothing) {
+TEST_F(UnitMapPointerTest, ANewListLeavesTheBlinkRunningOnNothing) {
   Preparar({U(u"A001", 20, 20)});
   Click(25, 25);
   Mapear(ListaDe({U(u"B001", 20, 20)}));

@@ -7,14 +7,14 @@ namespace {
 
 using Nombres = std::vector<std::string>;
 
-class PorCodigoTest : public PunteroTest {
+class SelectionByCodeTest : public UnitMapPointerTest {
  protected:
   ole::Variant Seleccionar(const char16_t* codigo, bool seleccionar = true, bool forzar = false) {
     return Llamar("SeleccionarUnidad", {codigo, ole::Bool(seleccionar), ole::Bool(forzar)});
   }
 };
 
-TEST_F(PorCodigoTest, CodesThatAreNotFound) {
+TEST_F(SelectionByCodeTest, CodesThatAreNotFound) {
   Preparar({U(u"A001", 20, 20), U(u"A002", 60, 20, 0, 10, 10, u'1', u"2")});
   // No bar, nothing to select and nothing forced: true without looking.
   EXPECT_EQ(Seleccionar(u"ZZZZ", false), ole::Variant(ole::VbTrue));
@@ -32,12 +32,12 @@ TEST_F(PorCodigoTest, CodesThatAreNotFound) {
   EXPECT_FALSE(Seleccionada(0));
 }
 
-TEST_F(PorCodigoTest, WithoutListIsFalse) {
+TEST_F(SelectionByCodeTest, WithoutListIsFalse) {
   EXPECT_EQ(Seleccionar(u"A001", false, true), ole::Variant(ole::VbFalse));
   EXPECT_EQ(Llamar("SeleccionarUnidad", {u"A001"}), ole::Variant(ole::VbFalse));
 }
 
-TEST_F(PorCodigoTest, PlacesTheViewAndClicksTheUnit) {
+TEST_F(SelectionByCodeTest, PlacesTheViewAndClicksTheUnit) {
   Preparar({U(u"A001", 20, 20), U(u"A002", 500, 400)}, 1000, 1000);
   Llamar("SeleccionarUnidad", {u"A001"});
   eventos.clear();
@@ -56,7 +56,7 @@ TEST_F(PorCodigoTest, PlacesTheViewAndClicksTheUnit) {
   EXPECT_FALSE(marvessa::ImgCementerioTest::bPulsado(*mapa));
 }
 
-TEST_F(PorCodigoTest, WhatTheSimulatedClickDoesInEachState) {
+TEST_F(SelectionByCodeTest, WhatTheSimulatedClickDoesInEachState) {
   struct Caso {
     const char* nombre;
     bool yaSeleccionada, bloqueado, zoom;
@@ -86,7 +86,7 @@ TEST_F(PorCodigoTest, WhatTheSimulatedClickDoesInEachState) {
   }
 }
 
-TEST_F(PorCodigoTest, TheClickLandsOnTheUnitAtAnyScaleAndAngle) {
+TEST_F(SelectionByCodeTest, TheClickLandsOnTheUnitAtAnyScaleAndAngle) {
   struct Caso {
     const char* nombre;
     double escala;
@@ -108,7 +108,7 @@ TEST_F(PorCodigoTest, TheClickLandsOnTheUnitAtAnyScaleAndAngle) {
   }
 }
 
-TEST_F(PorCodigoTest, AnEarlierUnitCoveringTheCentreIsTheOneClicked) {
+TEST_F(SelectionByCodeTest, AnEarlierUnitCoveringTheCentreIsTheOneClicked) {
   Preparar({U(u"A001", 480, 380, 0, 40, 40), U(u"A002", 495, 395)}, 1000, 1000);
   Llamar("SeleccionarUnidad", {u"A002"});
   EXPECT_EQ(Str(Ultimo("SeleccionUnidad").args[0]), "A001");

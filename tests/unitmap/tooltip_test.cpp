@@ -16,7 +16,7 @@ namespace {
 
 using T = marvessa::ImgCementerioTest;
 
-class ToolTipUnidadTest : public UnidadesTest {
+class UnitTooltipTest : public UnidadesTest {
  protected:
   void SetUp() override {
     UnidadesTest::SetUp();
@@ -58,7 +58,7 @@ class ToolTipUnidadTest : public UnidadesTest {
   ole::String descripcion = u"Libre";
 };
 
-TEST_F(ToolTipUnidadTest, ANewBalloonTakesTheSettingsInOrderAndIsHooked) {
+TEST_F(UnitTooltipTest, ANewBalloonTakesTheSettingsInOrderAndIsHooked) {
   T::CrearToolTip(*mapa, 1);
   const user::HWND primero = Globo();
   const user::TooltipView v = Vista();
@@ -79,7 +79,7 @@ TEST_F(ToolTipUnidadTest, ANewBalloonTakesTheSettingsInOrderAndIsHooked) {
   EXPECT_EQ(T::nUnidadBajoRaton(*mapa), 2);
 }
 
-TEST_F(ToolTipUnidadTest, HoveringUnitsShowsABalloonPerUnitWithTheHostsTitleAndText) {
+TEST_F(UnitTooltipTest, HoveringUnitsShowsABalloonPerUnitWithTheHostsTitleAndText) {
   // Units 10 x 10 at (5, 5), (35, 5), (65, 5).
   Reposar(9, 9);
   ASSERT_TRUE(T::oToolTip(*mapa));
@@ -106,7 +106,7 @@ TEST_F(ToolTipUnidadTest, HoveringUnitsShowsABalloonPerUnitWithTheHostsTitleAndT
   EXPECT_EQ(Consultas().size(), 2u);
 }
 
-TEST_F(ToolTipUnidadTest, BlankTextsGiveNoTipAndOnlyATextGivesOneWithoutTitle) {
+TEST_F(UnitTooltipTest, BlankTextsGiveNoTipAndOnlyATextGivesOneWithoutTitle) {
   struct Case {
     const char16_t *titulo, *descripcion;
     std::size_t tools;
@@ -123,7 +123,7 @@ TEST_F(ToolTipUnidadTest, BlankTextsGiveNoTipAndOnlyATextGivesOneWithoutTitle) {
   }
 }
 
-TEST_F(ToolTipUnidadTest, DebugLinesAreAppendedOnEveryRequest) {
+TEST_F(UnitTooltipTest, DebugLinesAreAppendedOnEveryRequest) {
   alRecibir = nullptr;  // a host that sets nothing
   Escribir("bDebugActivo", ole::VbTrue);
   T::CrearToolTip(*mapa, 0);
@@ -139,7 +139,7 @@ TEST_F(ToolTipUnidadTest, DebugLinesAreAppendedOnEveryRequest) {
   EXPECT_EQ(Vista().tools, 3u);
 }
 
-TEST_F(ToolTipUnidadTest, ARequestFailsWithoutAUnitOrWithoutABalloon) {
+TEST_F(UnitTooltipTest, ARequestFailsWithoutAUnitOrWithoutABalloon) {
   EXPECT_EQ(ErrorDe("PresentarToolTipText"), 9) << "no unit under the pointer";
   EXPECT_TRUE(Consultas().empty());
   T::PonerUnidadBajoRaton(*mapa, 0);
@@ -148,7 +148,7 @@ TEST_F(ToolTipUnidadTest, ARequestFailsWithoutAUnitOrWithoutABalloon) {
   EXPECT_EQ(ErrorDe("PresentarToolTipText"), 0) << "nothing to show needs no balloon";
 }
 
-TEST_F(ToolTipUnidadTest, ReleasingRestoresTheProcedureAndDestroysTheBalloonHarmlesslyAgain) {
+TEST_F(UnitTooltipTest, ReleasingRestoresTheProcedureAndDestroysTheBalloonHarmlesslyAgain) {
   EXPECT_EQ(ErrorDe("DescargarImagenes"), 0) << "no balloon yet";
   T::CrearToolTip(*mapa, 1);
   const user::HWND globo = Globo();
