@@ -26,7 +26,6 @@ void Stop();
 bool Pump(std::int64_t waitMs);
 // Shows the composed screen now when it differs from what the window shows.
 void Present();
-bool IsOpen();
 
 // What the window shows, read back from it: 0x00RRGGBB, top-down.
 struct WindowPixels {

@@ -139,7 +139,6 @@ void Stop() {
   live = Live{};
 }
 
-bool IsOpen() { return live.open; }
 
 void Present() {
   if (!live.renderer) return;

@@ -59,8 +59,6 @@ void Container::DrawLightweightChildren(gdi::HDC dc) {
   }
 }
 
-double Container::UserScaleWidth() const { return scaleWidth_; }
-double Container::UserScaleHeight() const { return scaleHeight_; }
 
 double Container::TwipsPerUnitX() const {
   if (scaleMode_ != vbUser) return TwipsPerUnit(scaleMode_, false);

@@ -81,8 +81,6 @@ class Container {
 
  private:
   friend class Control;
-  double UserScaleWidth() const;
-  double UserScaleHeight() const;
 
   std::vector<Control*> children_;
   float scaleLeft_ = 0;

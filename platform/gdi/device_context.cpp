@@ -322,11 +322,6 @@ bool GetDCSurface(HDC handle, SurfaceView& surface, POINT& origin, RECT& clip) {
   return true;
 }
 
-const LOGFONT* GetDCFontDescription(HDC handle) {
-  const DeviceContext* dc = FindDC(handle);
-  return dc && dc->font ? &dc->font->description : nullptr;
-}
-
 text::FontRef GetDCFont(HDC handle, text::FontRef (*resolve)(const LOGFONT&)) {
   DeviceContext* dc = FindDC(handle);
   if (!dc || !dc->font || !resolve) return nullptr;

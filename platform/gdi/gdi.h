@@ -91,6 +91,5 @@ bool GetTextExtentPoint32A(HDC dc, const char* text, std::int32_t length, SIZE* 
 // Rectangles (user32 in Windows; plain geometry here).
 bool IntersectRect(RECT* result, const RECT* a, const RECT* b);
 bool IsRectEmpty(const RECT* rect);
-bool SetRect(RECT* rect, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
 
 }  // namespace gdi

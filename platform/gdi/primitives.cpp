@@ -359,10 +359,4 @@ bool IntersectRect(RECT* result, const RECT* a, const RECT* b) {
 
 bool IsRectEmpty(const RECT* rect) { return !rect || Empty(*rect); }
 
-bool SetRect(RECT* rect, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
-  if (!rect) return false;
-  *rect = RECT{left, top, right, bottom};
-  return true;
-}
-
 }  // namespace gdi

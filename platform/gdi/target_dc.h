@@ -31,7 +31,6 @@ bool GetDCSurface(HDC dc, SurfaceView& surface, POINT& origin, RECT& clip);
 // on first use (the result is cached in the font object). `resolve` is the
 // engine's resolver, passed in so that the drawing layer needs no text code.
 // Null for a stale handle.
-const LOGFONT* GetDCFontDescription(HDC dc);
 text::FontRef GetDCFont(HDC dc, text::FontRef (*resolve)(const LOGFONT&));
 
 // A 32-bit colour bitmap holding a copy of width x height top-down

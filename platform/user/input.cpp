@@ -170,11 +170,6 @@ BOOL GetCursorPos(POINT* point) {
   return 1;
 }
 
-BOOL SetCursorPos(std::int32_t x, std::int32_t y) {
-  InjectPointerMove(POINT{x, y});
-  return 1;
-}
-
 int ShowCursor(BOOL show) { return show ? ++input.showCount : --input.showCount; }
 bool IsCursorShown() { return input.showCount >= 0; }
 

@@ -45,8 +45,6 @@ WPARAM HeldButtons();
 
 // Cursor position and shape.
 BOOL GetCursorPos(POINT* point);
-// Moves the pointer: a move event follows, as a user's move would.
-BOOL SetCursorPos(std::int32_t x, std::int32_t y);
 // The display counter: the cursor shows while it is 0 or more.
 int ShowCursor(BOOL show);
 bool IsCursorShown();
