@@ -170,30 +170,6 @@ void Control::Changed() {
   if (container_) container_->InvalidateSurface();
 }
 
-void Control::MouseDownEvent(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) {
-  if (OnMouseDown) OnMouseDown(Button, Shift, X, Y);
-}
-void Control::MouseUpEvent(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) {
-  if (OnMouseUp) OnMouseUp(Button, Shift, X, Y);
-}
-void Control::MouseMoveEvent(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) {
-  if (OnMouseMove) OnMouseMove(Button, Shift, X, Y);
-}
-void Control::ClickEvent() {
-  if (OnClick) OnClick();
-}
-void Control::DblClickEvent() {
-  if (OnDblClick) OnDblClick();
-}
-void Control::KeyDownEvent(std::int16_t& KeyCode, std::int16_t& Shift) {
-  if (OnKeyDown) OnKeyDown(KeyCode, Shift);
-}
-void Control::KeyUpEvent(std::int16_t& KeyCode, std::int16_t& Shift) {
-  if (OnKeyUp) OnKeyUp(KeyCode, Shift);
-}
-void Control::KeyPressEvent(std::int16_t& KeyAscii) {
-  if (OnKeyPress) OnKeyPress(KeyAscii);
-}
 
 std::pair<float, float> Control::ToEventUnits(std::int32_t x, std::int32_t y) const {
   if (!container_) return {static_cast<float>(x * kTwipsPerPixel), static_cast<float>(y * kTwipsPerPixel)};

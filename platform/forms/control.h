@@ -19,7 +19,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/forms/windowed.h"
+#include "platform/forms/input_slots.h"
 #include "platform/ole/interface.h"
 #include "platform/ole/string.h"
 
@@ -28,12 +28,7 @@ namespace forms {
 class Container;
 class ControlFace;
 
-using MouseEventSlot = std::function<void(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y)>;
-using KeyEventSlot = std::function<void(std::int16_t& KeyCode, std::int16_t& Shift)>;
-using KeyPressSlot = std::function<void(std::int16_t& KeyAscii)>;
-using EventSlot = std::function<void()>;
-
-class Control : public detail::Windowed {
+class Control : public detail::SlottedWindow {
  public:
   ~Control() override;
 
@@ -70,11 +65,6 @@ class Control : public detail::Windowed {
   // 0: to the top of its siblings, 1: to the bottom.
   void ZOrder(std::int16_t position = 0);
 
-  MouseEventSlot OnMouseDown, OnMouseUp, OnMouseMove;
-  EventSlot OnClick, OnDblClick;
-  KeyEventSlot OnKeyDown, OnKeyUp;
-  KeyPressSlot OnKeyPress;
-
   // The object by which callers reach the control by member name; one per
   // control, for its life (afterwards its members fail with error 91).
   ole::ObjectPtr Face();
@@ -105,15 +95,6 @@ class Control : public detail::Windowed {
   void RegisterToolTip();
 
  protected:
-  // Windowed hooks: the slots.
-  void MouseDownEvent(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) override;
-  void MouseUpEvent(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) override;
-  void MouseMoveEvent(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) override;
-  void ClickEvent() override;
-  void DblClickEvent() override;
-  void KeyDownEvent(std::int16_t& KeyCode, std::int16_t& Shift) override;
-  void KeyUpEvent(std::int16_t& KeyCode, std::int16_t& Shift) override;
-  void KeyPressEvent(std::int16_t& KeyAscii) override;
   std::pair<float, float> ToEventUnits(std::int32_t x, std::int32_t y) const override;
   bool EnabledForInput() const override { return enabled_; }
 

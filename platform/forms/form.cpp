@@ -131,30 +131,6 @@ void Form::RaisePaint() {
   if (OnPaint) OnPaint();
 }
 
-void Form::MouseDownEvent(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) {
-  if (OnMouseDown) OnMouseDown(Button, Shift, X, Y);
-}
-void Form::MouseUpEvent(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) {
-  if (OnMouseUp) OnMouseUp(Button, Shift, X, Y);
-}
-void Form::MouseMoveEvent(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) {
-  if (OnMouseMove) OnMouseMove(Button, Shift, X, Y);
-}
-void Form::ClickEvent() {
-  if (OnClick) OnClick();
-}
-void Form::DblClickEvent() {
-  if (OnDblClick) OnDblClick();
-}
-void Form::KeyDownEvent(std::int16_t& KeyCode, std::int16_t& Shift) {
-  if (OnKeyDown) OnKeyDown(KeyCode, Shift);
-}
-void Form::KeyUpEvent(std::int16_t& KeyCode, std::int16_t& Shift) {
-  if (OnKeyUp) OnKeyUp(KeyCode, Shift);
-}
-void Form::KeyPressEvent(std::int16_t& KeyAscii) {
-  if (OnKeyPress) OnKeyPress(KeyAscii);
-}
 
 std::pair<float, float> Form::ToEventUnits(std::int32_t x, std::int32_t y) const {
   return {static_cast<float>(PixelsToX(x)), static_cast<float>(PixelsToY(y))};

@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "platform/forms/control.h"
+#include "platform/forms/input_slots.h"
 #include "platform/forms/surface.h"
-#include "platform/forms/windowed.h"
 #include "platform/ole/object.h"
 #include "platform/ole/property_bag.h"
 
@@ -34,7 +34,7 @@ namespace forms {
 class Extender;
 class UserControl;
 
-class Form : public ole::Object, public detail::Windowed, public Surface {
+class Form : public ole::Object, public detail::SlottedWindow, public Surface {
  public:
   Form();
   ~Form() override;
@@ -83,10 +83,7 @@ class Form : public ole::Object, public detail::Windowed, public Surface {
   // The object property a host's monitor form offers by name.
   ole::ObjectPtr Imagen;
 
-  EventSlot OnLoad, OnUnload, OnClick, OnDblClick, OnPaint, OnResize;
-  KeyPressSlot OnKeyPress;
-  KeyEventSlot OnKeyDown, OnKeyUp;
-  MouseEventSlot OnMouseDown, OnMouseUp, OnMouseMove;
+  EventSlot OnLoad, OnUnload, OnPaint, OnResize;
 
   const ole::Interface& dispatchInterface() const override;
 
@@ -97,14 +94,6 @@ class Form : public ole::Object, public detail::Windowed, public Surface {
   Control* FindControlDeep(const std::string& name, std::int16_t index = -1) const;
 
  protected:
-  void MouseDownEvent(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) override;
-  void MouseUpEvent(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) override;
-  void MouseMoveEvent(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) override;
-  void ClickEvent() override;
-  void DblClickEvent() override;
-  void KeyDownEvent(std::int16_t& KeyCode, std::int16_t& Shift) override;
-  void KeyUpEvent(std::int16_t& KeyCode, std::int16_t& Shift) override;
-  void KeyPressEvent(std::int16_t& KeyAscii) override;
   std::pair<float, float> ToEventUnits(std::int32_t x, std::int32_t y) const override;
   bool PreviewsKeys() const override { return keyPreview_; }
   void RaisePaint() override;
