@@ -135,12 +135,42 @@ TEST_F(Tooltip, RelayReachesTheReplacedProcedureAndItsTimerComesFirst) {
 TEST_F(Tooltip, MovingWithinTheToolKeepsTheTipAndCountsAsMouseActivity) {
   hl::MoveTo(POINT{50, 50});
   hl::Wait(500);
-  hl::MoveTo(POINT{60, 50});
+  hl::MoveTo(POINT{51, 50});
+  // The check timer runs at the reshow delay while the tip shows: its first
+  // tick after the move is new activity for the hook, which asks again, and
+  // the tip switches to the text registered then.
+  EXPECT_EQ(View().reshowDelay, 100);
+  hl::Wait(99);
+  EXPECT_EQ(hook.requests, 1);
+  hl::Wait(1);
+  EXPECT_EQ(hook.requests, 2);
+  EXPECT_TRUE(View().visible);
+  EXPECT_EQ(View().text, "Texto 2");
+  hl::Wait(1000);
+  EXPECT_EQ(hook.requests, 2) << "checks with no move between them ask nothing";
+
+  // A move within the tool starts the auto-pop count again (a hook that
+  // registers nothing more keeps the same tip).
+  hook.silent = true;
+  hl::MoveTo(POINT{52, 50});
   hl::Wait(32766);
   EXPECT_TRUE(View().visible);
   hl::Wait(1);
   EXPECT_FALSE(View().visible);
-  EXPECT_EQ(hook.requests, 2);  // the move was new activity: the auto-pop timer asked again
+}
+
+TEST_F(Tooltip, TheCheckTimerHidesTheTipOnceThePointerLeavesTheTool) {
+  hl::MoveTo(POINT{50, 50});
+  hl::Wait(500);
+  ASSERT_TRUE(View().visible);
+  hl::MoveTo(POINT{350, 250});  // onto the form: nothing is relayed
+  hl::Wait(100);
+  EXPECT_FALSE(View().visible);
+  hl::MoveTo(POINT{50, 50});  // back on the tool: a fresh initial delay
+  hl::Wait(499);
+  EXPECT_FALSE(View().visible);
+  hl::Wait(1);
+  EXPECT_TRUE(View().visible);
 }
 
 TEST_F(Tooltip, ANewBurstOfMouseActivityAsksAgainAndTheLatestTextWins) {
