@@ -107,6 +107,10 @@ void Show(HWND hwnd, Balloon& balloon, const Tool& tool) {
   }
   POINT origin;
   balloon.layout = detail::LayOutBalloon(content, tip, GetScreenSize(), origin);
+  if (detail::Window* w = detail::LookupWindow(hwnd)) {
+    w->shapeWidth = balloon.layout.size.cx;
+    w->shape = detail::BalloonShape(balloon.layout);
+  }
   balloon.visible = true;
   SetWindowPos(hwnd, HWND_TOP, origin.x, origin.y, balloon.layout.size.cx, balloon.layout.size.cy,
                SWP_NOACTIVATE | SWP_SHOWWINDOW);
