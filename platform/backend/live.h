@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/user/types.h"
+
 namespace backend::live {
 
 // A fresh run (user::ResetThreadState) on the real clock with a window of
@@ -34,5 +36,13 @@ struct WindowPixels {
   std::vector<std::uint32_t> pixels;
 };
 WindowPixels ReadWindowPixels();
+
+// Where the window's client area lies on the display, and the display's
+// usable area, in display pixels.
+struct Placement {
+  user::RECT window{};
+  user::RECT display{};
+};
+Placement WindowPlacement();
 
 }  // namespace backend::live

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -37,6 +38,31 @@ struct Live {
 
 thread_local Live live;
 
+// The window lies inside the display that holds it, frame included, and is
+// no larger: a screen bigger than the display shows scaled down to fit (the
+// renderer's logical size maps the pointer back to screen pixels).
+void Place(std::int32_t width, std::int32_t height) {
+  SDL_Rect bounds;
+  const int display = std::max(SDL_GetWindowDisplayIndex(live.window), 0);
+  if (SDL_GetDisplayUsableBounds(display, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) {
+    SDL_SetWindowSize(live.window, width, height);
+    return;
+  }
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(live.window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  const int roomW = std::max(bounds.w - left - right, 1), roomH = std::max(bounds.h - top - bottom, 1);
+  const double scale = std::min({1.0, static_cast<double>(roomW) / width, static_cast<double>(roomH) / height});
+  const int w = std::clamp(static_cast<int>(std::lround(width * scale)), 1, roomW);
+  const int h = std::clamp(static_cast<int>(std::lround(height * scale)), 1, roomH);
+  SDL_SetWindowSize(live.window, w, h);
+  SDL_RenderSetLogicalSize(live.renderer, width, height);
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(live.window, &x, &y);
+  x = std::clamp(x, bounds.x + left, bounds.x + left + roomW - w);
+  y = std::clamp(y, bounds.y + top, bounds.y + top + roomH - h);
+  SDL_SetWindowPosition(live.window, x, y);
+}
+
 bool Fit(std::int32_t width, std::int32_t height) {
   if (live.texture && width == live.width && height == live.height) return true;
   if (live.texture) SDL_DestroyTexture(live.texture);
@@ -45,7 +71,7 @@ bool Fit(std::int32_t width, std::int32_t height) {
   live.height = height;
   live.shown.clear();
   live.exposed = true;
-  SDL_SetWindowSize(live.window, width, height);
+  Place(width, height);
   return live.texture != nullptr;
 }
 
@@ -115,6 +141,7 @@ bool Start(std::int32_t width, std::int32_t height, std::string* error) {
     if (error) *error = SDL_GetError();
     return false;
   }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // for a screen shown scaled down
   live.window = SDL_CreateWindow("control-host", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
                                  SDL_WINDOW_SHOWN);
   if (live.window) live.renderer = SDL_CreateRenderer(live.window, -1, 0);
@@ -139,6 +166,21 @@ void Stop() {
   live = Live{};
 }
 
+
+Placement WindowPlacement() {
+  Placement out;
+  if (!live.window) return out;
+  SDL_GetWindowPosition(live.window, &out.window.left, &out.window.top);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(live.window, &w, &h);
+  out.window.right = out.window.left + w;
+  out.window.bottom = out.window.top + h;
+  SDL_Rect bounds;
+  if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(live.window), 0), &bounds) == 0) {
+    out.display = user::RECT{bounds.x, bounds.y, bounds.x + bounds.w, bounds.y + bounds.h};
+  }
+  return out;
+}
 
 void Present() {
   if (!live.renderer) return;

@@ -20,8 +20,14 @@ float Screen::TwipsPerPixelY() { return static_cast<float>(kTwipsPerPixel); }
 float Screen::Width() { return static_cast<float>(user::GetScreenSize().cx * kTwipsPerPixel); }
 float Screen::Height() { return static_cast<float>(user::GetScreenSize().cy * kTwipsPerPixel); }
 std::int16_t Screen::MousePointer() { return screen.mousePointer; }
-void Screen::SetMousePointer(std::int16_t value) { screen.mousePointer = detail::CheckedMousePointer(value); }
+void Screen::SetMousePointer(std::int16_t value) {
+  screen.mousePointer = detail::CheckedMousePointer(value);
+  detail::ShowPointerChange(0);
+}
 ole::ObjectPtr Screen::MouseIcon() { return screen.mouseIcon; }
-void Screen::SetMouseIcon(ole::ObjectPtr picture) { screen.mouseIcon = std::move(picture); }
+void Screen::SetMouseIcon(ole::ObjectPtr picture) {
+  screen.mouseIcon = std::move(picture);
+  detail::ShowPointerChange(0);
+}
 
 }  // namespace forms

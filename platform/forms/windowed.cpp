@@ -91,9 +91,30 @@ user::HCURSOR CursorFor(std::int16_t mousePointer, const ole::ObjectPtr& mouseIc
   return cached;
 }
 
+void ShowPointerChange(user::HWND within) {
+  user::HWND target = user::GetCapture();
+  if (!target) {
+    user::POINT at;
+    user::GetCursorPos(&at);
+    target = user::WindowFromPoint(at);
+    if (target == user::GetDesktopWindow()) return;
+  }
+  if (!target || (within && target != within && !user::IsChild(within, target))) return;
+  user::SendMessage(target, user::WM_SETCURSOR, target,
+                    user::HTCLIENT | static_cast<user::LPARAM>(user::WM_MOUSEMOVE << 16));
+}
+
 Windowed::~Windowed() { DestroyOwnedWindow(); }
 
-void Windowed::SetMousePointer(std::int16_t value) { mousePointer_ = CheckedMousePointer(value); }
+void Windowed::SetMousePointer(std::int16_t value) {
+  mousePointer_ = CheckedMousePointer(value);
+  if (hwnd_) ShowPointerChange(hwnd_);
+}
+
+void Windowed::SetMouseIcon(ole::ObjectPtr picture) {
+  mouseIcon_ = std::move(picture);
+  if (hwnd_) ShowPointerChange(hwnd_);
+}
 
 Windowed* Windowed::FromWindow(user::HWND hwnd) {
   const auto found = table.owners.find(hwnd);

@@ -35,7 +35,7 @@ class Windowed {
   std::int16_t MousePointer() const { return mousePointer_; }
   void SetMousePointer(std::int16_t value);
   ole::ObjectPtr MouseIcon() const { return mouseIcon_; }
-  void SetMouseIcon(ole::ObjectPtr picture) { mouseIcon_ = std::move(picture); }
+  void SetMouseIcon(ole::ObjectPtr picture);
 
   // The object owning a window of this layer; null for any other window.
   static Windowed* FromWindow(user::HWND hwnd);
@@ -102,5 +102,11 @@ std::int16_t ShiftState();
 user::HCURSOR CursorFor(std::int16_t mousePointer, const ole::ObjectPtr& mouseIcon);
 // MousePointer values the runtime accepts (0 to 15, 99); others error 380.
 std::int16_t CheckedMousePointer(std::int16_t value);
+// After a pointer setting changed, the cursor on screen follows at once
+// when `within` shows it now: the window holding the capture, or else the
+// window under the pointer, is `within` or inside it (0: any window).
+// That window is asked again with WM_SETCURSOR, as a move would ask it,
+// even under the capture, where moves do not.
+void ShowPointerChange(user::HWND within);
 
 }  // namespace forms::detail

@@ -63,6 +63,20 @@ void Blit(gdi::Bitmap& target, const std::uint32_t* from, std::int32_t fromStrid
   }
 }
 
+// As Blit, only the pixels the window's shape holds.
+void BlitShaped(gdi::Bitmap& target, const detail::Window& window, const gdi::SurfaceView& from, POINT at,
+                const RECT& area) {
+  const std::int32_t rows = static_cast<std::int32_t>(window.shape.size()) / window.shapeWidth;
+  for (std::int32_t y = area.top; y < std::min(area.bottom, at.y + rows); ++y) {
+    const std::uint8_t* inside = window.shape.data() + static_cast<std::ptrdiff_t>(y - at.y) * window.shapeWidth;
+    const std::uint32_t* row = from.row(y - at.y);
+    std::uint32_t* to = target.pixels.data() + static_cast<std::ptrdiff_t>(y) * target.width;
+    for (std::int32_t x = area.left; x < std::min(area.right, at.x + window.shapeWidth); ++x) {
+      if (inside[x - at.x]) to[x] = row[x - at.x];
+    }
+  }
+}
+
 void DrawTree(gdi::Bitmap& target, const detail::Window& window, const RECT& clip) {
   if (!window.visible || window.destroying) return;
   const RECT rect = detail::ScreenRect(window);
@@ -78,7 +92,14 @@ void DrawTree(gdi::Bitmap& target, const detail::Window& window, const RECT& cli
   if (Empty(area)) return;
   const gdi::SurfaceView pixels = detail::WindowPixels(window);
   const RECT drawn = Intersect(area, RECT{rect.left, rect.top, rect.left + pixels.width, rect.top + pixels.height});
-  if (!Empty(drawn)) Blit(target, pixels.pixels, pixels.stride, POINT{rect.left, rect.top}, drawn);
+  if (!Empty(drawn)) {
+    const POINT at{rect.left, rect.top};
+    if (window.shapeWidth > 0) {
+      BlitShaped(target, window, pixels, at, drawn);
+    } else {
+      Blit(target, pixels.pixels, pixels.stride, at, drawn);
+    }
+  }
   for (HWND child : window.children) {
     if (const detail::Window* w = detail::LookupWindow(child)) DrawTree(target, *w, area);
   }

@@ -2,7 +2,8 @@
 // The screen: its size, and its picture composed on demand from every
 // window's own pixels. Composition draws the desktop colour, then each shown
 // top-level window from the bottom of the z-order up, each window's
-// children over it (clipped to it) in their z-order. Reading a pixel,
+// children over it (clipped to it) in their z-order; a shaped window
+// (window_table.h) shows only its shape. Reading a pixel,
 // taking a picture or presenting a frame composes first.
 //
 // LockWindowUpdate(hwnd) keeps on screen the pixels the window showed when

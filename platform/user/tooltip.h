@@ -13,8 +13,12 @@
 //   as WM_TIMER to the balloon's own window (identifier kTooltipInitialTimer)
 //   and shows the balloon when the pointer is still on the tool and the tool
 //   has text (else the next move starts over); the auto-pop timer
-//   (kTooltipAutoPopTimer) then hides it. Presses and releases hide it, and
-//   so do moves off the tools; a move to another tool window starts over.
+//   (kTooltipAutoPopTimer) then hides it, and every relayed move within the
+//   tool starts its count again. While the tip shows, a check timer
+//   (kTooltipCheckTimer, at the reshow delay) looks where the pointer is:
+//   off the tools it hides the tip, on a later registration for the window
+//   it shows that one instead. Presses and releases hide it, and so do moves
+//   off the tools; a move to another tool window starts over.
 // - The balloon is a hidden top-level popup owned by its parent's top-level
 //   window, which the pointer passes through. Shown, it lies below the
 //   pointer (TTF_CENTERTIP: centred below the tool) and draws a rounded box
@@ -54,6 +58,7 @@ constexpr WPARAM TTDT_INITIAL = 3;
 
 constexpr std::uintptr_t kTooltipInitialTimer = 1;
 constexpr std::uintptr_t kTooltipAutoPopTimer = 2;
+constexpr std::uintptr_t kTooltipCheckTimer = 3;
 
 // The tool record of TTM_ADDTOOLA (ANSI text), passed by address in lParam.
 // cbSize is at least 40. With TTF_IDISHWND, uId is the tool window and the

@@ -62,6 +62,10 @@ bool InStem(const BalloonLayout& layout, std::int32_t x, std::int32_t y) {
   return x >= left && x <= right;
 }
 
+bool InBalloon(const BalloonLayout& layout, std::int32_t x, std::int32_t y) {
+  return InRoundedBox(layout.box, x, y) || InStem(layout, x, y);
+}
+
 }  // namespace
 
 BalloonLayout LayOutBalloon(const BalloonContent& content, POINT tip, SIZE screen, POINT& origin) {
@@ -89,10 +93,19 @@ BalloonLayout LayOutBalloon(const BalloonContent& content, POINT tip, SIZE scree
   return layout;
 }
 
+std::vector<std::uint8_t> BalloonShape(const BalloonLayout& layout) {
+  std::vector<std::uint8_t> shape;
+  shape.reserve(static_cast<std::size_t>(layout.size.cx) * static_cast<std::size_t>(layout.size.cy));
+  for (std::int32_t y = 0; y < layout.size.cy; ++y) {
+    for (std::int32_t x = 0; x < layout.size.cx; ++x) shape.push_back(InBalloon(layout, x, y) ? 1 : 0);
+  }
+  return shape;
+}
+
 void DrawBalloon(const gdi::SurfaceView& surface, const BalloonContent& content, const BalloonLayout& layout) {
   const std::uint32_t back = gdi::PixelFromColor(content.backColor & 0xFFFFFF);
   const std::uint32_t outline = gdi::PixelFromColor(kOutline);
-  auto inside = [&](std::int32_t x, std::int32_t y) { return InRoundedBox(layout.box, x, y) || InStem(layout, x, y); };
+  auto inside = [&](std::int32_t x, std::int32_t y) { return InBalloon(layout, x, y); };
   for (std::int32_t y = 0; y < surface.height; ++y) {
     std::uint32_t* row = surface.row(y);
     for (std::int32_t x = 0; x < surface.width; ++x) {

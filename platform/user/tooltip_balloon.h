@@ -33,6 +33,9 @@ struct BalloonLayout {
 // The layout for a tip at `tip` on a screen of `screen`; `origin` receives
 // the window's top-left corner on the screen.
 BalloonLayout LayOutBalloon(const BalloonContent& content, POINT tip, SIZE screen, POINT& origin);
+// The window's shape: the rounded box and the stem, one flag per pixel of
+// layout.size, row by row.
+std::vector<std::uint8_t> BalloonShape(const BalloonLayout& layout);
 void DrawBalloon(const gdi::SurfaceView& surface, const BalloonContent& content, const BalloonLayout& layout);
 
 // Text of the balloon in its font; the title is drawn in bold.

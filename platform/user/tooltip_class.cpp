@@ -49,6 +49,7 @@ struct Balloon {
   gdi::HFONT font = 0;
   HWND hover = 0;      // the tool window the pointer is on, 0 for none
   bool visible = false;
+  std::size_t shownTool = 0;  // index into tools while visible
   std::string shownText;
   detail::BalloonLayout layout;
 };
@@ -86,12 +87,14 @@ const Tool* ToolUnderPointer(const Balloon& balloon, HWND window) {
 
 void Hide(HWND hwnd, Balloon& balloon) {
   KillTimer(hwnd, kTooltipAutoPopTimer);
+  KillTimer(hwnd, kTooltipCheckTimer);
   if (!balloon.visible) return;
   balloon.visible = false;
   ShowWindow(hwnd, SW_HIDE);
 }
 
 void Show(HWND hwnd, Balloon& balloon, const Tool& tool) {
+  balloon.shownTool = static_cast<std::size_t>(&tool - balloon.tools.data());
   balloon.shownText = tool.text;
   detail::BalloonContent content = balloon.content;
   content.text = tool.text;
@@ -104,11 +107,16 @@ void Show(HWND hwnd, Balloon& balloon, const Tool& tool) {
   }
   POINT origin;
   balloon.layout = detail::LayOutBalloon(content, tip, GetScreenSize(), origin);
+  if (detail::Window* w = detail::LookupWindow(hwnd)) {
+    w->shapeWidth = balloon.layout.size.cx;
+    w->shape = detail::BalloonShape(balloon.layout);
+  }
   balloon.visible = true;
   SetWindowPos(hwnd, HWND_TOP, origin.x, origin.y, balloon.layout.size.cx, balloon.layout.size.cy,
                SWP_NOACTIVATE | SWP_SHOWWINDOW);
   InvalidateRect(hwnd, nullptr, 0);
   SetTimer(hwnd, kTooltipAutoPopTimer, static_cast<UINT>(balloon.autoPopDelay), nullptr);
+  SetTimer(hwnd, kTooltipCheckTimer, static_cast<UINT>(balloon.reshowDelay), nullptr);
 }
 
 void Relay(HWND hwnd, Balloon& balloon, const MSG& relayed) {
@@ -129,7 +137,11 @@ void Relay(HWND hwnd, Balloon& balloon, const MSG& relayed) {
     balloon.hover = 0;
     return;
   }
-  if (balloon.hover == relayed.hwnd) return;  // moving within the tool
+  if (balloon.hover == relayed.hwnd) {
+    // Moving within the tool: a tip showing stays its full time from here.
+    if (balloon.visible) SetTimer(hwnd, kTooltipAutoPopTimer, static_cast<UINT>(balloon.autoPopDelay), nullptr);
+    return;
+  }
   Hide(hwnd, balloon);
   balloon.hover = relayed.hwnd;
   SetTimer(hwnd, kTooltipInitialTimer, static_cast<UINT>(balloon.initialDelay), nullptr);
@@ -140,14 +152,18 @@ void OnTimer(HWND hwnd, Balloon& balloon, std::uintptr_t id) {
     Hide(hwnd, balloon);
     return;
   }
-  if (id != kTooltipInitialTimer) return;
-  KillTimer(hwnd, kTooltipInitialTimer);
+  if (id != kTooltipInitialTimer && (id != kTooltipCheckTimer || !balloon.visible)) return;
+  if (id == kTooltipInitialTimer) KillTimer(hwnd, kTooltipInitialTimer);
   const Tool* tool = balloon.hover ? ToolUnderPointer(balloon, balloon.hover) : nullptr;
-  if (tool && !tool->text.empty()) {
-    Show(hwnd, balloon, *tool);
-  } else {
-    balloon.hover = 0;  // nothing to show: the next move starts over
+  if (!tool || tool->text.empty()) {
+    // Nothing to show, or the pointer left the tools: the next move starts over.
+    Hide(hwnd, balloon);
+    balloon.hover = 0;
+    return;
   }
+  // A check while the tip shows switches to a tool registered since.
+  const auto index = static_cast<std::size_t>(tool - balloon.tools.data());
+  if (id == kTooltipInitialTimer || index != balloon.shownTool) Show(hwnd, balloon, *tool);
 }
 
 void HookTool(HWND hwnd, Balloon& balloon, HWND window) {

@@ -408,6 +408,10 @@ HWND ChildFromPoint(const Window& parent, POINT point) {
 }
 }  // namespace
 
+BOOL IsChild(HWND parent, HWND hwnd) {
+  return parent != hwnd && detail::IsDescendantOrSelf(parent, hwnd) ? 1 : 0;
+}
+
 HWND WindowFromPoint(POINT point) {
   const Window& desktop = detail::EnsureDesktop();
   const HWND found = ChildFromPoint(desktop, point);

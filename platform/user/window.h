@@ -66,6 +66,8 @@ HWND GetParent(HWND hwnd);
 // / above; GW_HWNDFIRST / GW_HWNDLAST: the topmost / lowest sibling;
 // GW_OWNER: the owner.
 HWND GetWindow(HWND hwnd, UINT relation);
+// Whether hwnd lies inside parent, at any depth of child windows.
+BOOL IsChild(HWND parent, HWND hwnd);
 
 BOOL GetClientRect(HWND hwnd, RECT* rect);
 BOOL GetWindowRect(HWND hwnd, RECT* rect);  // screen coordinates

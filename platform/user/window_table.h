@@ -44,6 +44,12 @@ struct Window {
   std::uint64_t beginPaints = 0;
 
   gdi::HBITMAP backing = 0;  // the window's pixels, client size
+
+  // Where the window shows on screen, as one flag per pixel of a
+  // shapeWidth-wide grid from its top-left corner; what lies outside the
+  // grid or is not flagged shows what is beneath. Empty: the whole window.
+  std::int32_t shapeWidth = 0;
+  std::vector<std::uint8_t> shape;
 };
 
 Window* LookupWindow(HWND hwnd);

@@ -191,6 +191,38 @@ TEST_F(PointerTest, MousePointerShowsOverTheControl) {
   EXPECT_EQ(user::DescribeCursor(user::GetCursor()).standardId, user::IDC_ARROW);
 }
 
+TEST_F(PointerTest, APointerChangeShowsAtOnceUnderThePointerAndUnderTheCapture) {
+  const auto shown = [] { return user::DescribeCursor(user::GetCursor()); };
+  MoveTo(120, 120);
+  box.SetMousePointer(11);
+  EXPECT_EQ(shown().standardId, user::IDC_WAIT) << "under the pointer, with no move";
+
+  // Dragging out of the box keeps the capture there: the box's pointer shows.
+  Press(120, 120);
+  MoveTo(300, 250);
+  box.SetMousePointer(5);
+  EXPECT_EQ(shown().standardId, user::IDC_SIZEALL);
+  const std::vector<std::uint32_t> pixels(4, 0), mask(4, 0xFFFFFF);
+  const auto first = forms::CursorPicture(2, 2, pixels.data(), mask.data(), 0, 0);
+  const auto second = forms::CursorPicture(2, 2, pixels.data(), mask.data(), 1, 1);
+  box.SetMouseIcon(first);
+  box.SetMousePointer(99);
+  EXPECT_EQ(user::GetCursor(), static_cast<user::HCURSOR>(first->Handle()));
+  box.SetMouseIcon(second);
+  EXPECT_EQ(user::GetCursor(), static_cast<user::HCURSOR>(second->Handle()));
+  box.SetMousePointer(0);
+  EXPECT_EQ(shown().standardId, user::IDC_ARROW) << "the default leaves it to the class";
+  Release(300, 250);
+
+  // Neither under the pointer nor holding the capture: nothing changes yet.
+  box.SetMousePointer(2);
+  EXPECT_EQ(shown().standardId, user::IDC_ARROW);
+  forms::Screen::SetMousePointer(11);
+  EXPECT_EQ(shown().standardId, user::IDC_WAIT) << "the screen's pointer shows over every window";
+  forms::Screen::SetMousePointer(0);
+  EXPECT_EQ(shown().standardId, user::IDC_ARROW);
+}
+
 TEST_F(PointerTest, ToolTipTextShowsWhenThePointerRests) {
   box.SetToolTipText(u" Acercar ");
   MoveTo(120, 120);

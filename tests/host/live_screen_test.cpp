@@ -2,6 +2,7 @@
 // (scripts/test gives them a virtual one) and skip without one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/backend/live.h"
@@ -9,6 +10,7 @@
 #include "platform/user/event_loop.h"
 #include "platform/user/paint.h"
 #include "platform/user/reset.h"
+#include "platform/user/screen.h"
 #include "platform/user/window.h"
 #include "platform/user/window_proc.h"
 
@@ -54,6 +56,23 @@ TEST_F(LiveScreen, WindowShowsWhatTheWindowsDraw) {
   EXPECT_EQ(at(119, 59), 0xC81E28u);
   EXPECT_EQ(at(120, 10), 0x000000u);  // the desktop
   EXPECT_EQ(at(19, 10), 0x000000u);
+}
+
+TEST_F(LiveScreen, TheWindowStaysInsideTheDisplayAndNoLargerThanIt) {
+  const user::RECT display = backend::live::WindowPlacement().display;
+  const std::int32_t dw = display.right - display.left, dh = display.bottom - display.top;
+  ASSERT_GT(dw, 0);
+  // A screen as large as the display, one larger, and a small one again.
+  for (const user::SIZE size : {user::SIZE{dw, dh}, user::SIZE{dw + 300, dh + 100}, user::SIZE{200, 100}}) {
+    user::SetScreenSize(size.cx, size.cy);
+    backend::live::Present();
+    const user::RECT w = backend::live::WindowPlacement().window;
+    EXPECT_GE(w.left, display.left) << size.cx << "x" << size.cy;
+    EXPECT_GE(w.top, display.top) << size.cx << "x" << size.cy;
+    EXPECT_LE(w.right, display.right) << size.cx << "x" << size.cy;
+    EXPECT_LE(w.bottom, display.bottom) << size.cx << "x" << size.cy;
+    EXPECT_EQ(w.right - w.left, std::min(size.cx, dw));
+  }
 }
 
 }  // namespace

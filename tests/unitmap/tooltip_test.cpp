@@ -139,6 +139,27 @@ TEST_F(UnitTooltipTest, DebugLinesAreAppendedOnEveryRequest) {
   EXPECT_EQ(Vista().tools, 3u);
 }
 
+TEST_F(UnitTooltipTest, AMoveWithinTheUnitWhileTheTipShowsAsksAgainAtTheNextBalloonTimer) {
+  alRecibir = nullptr;
+  Escribir("bDebugActivo", ole::VbTrue);
+  Reposar(9, 9);
+  ASSERT_EQ(Consultas().size(), 1u);
+  const ole::String bloque = T::sTextoToolTip(*mapa);
+  ASSERT_FALSE(bloque.empty());
+
+  user::POINT p{11, 9};
+  user::ClientToScreen(T::ImgPatio(*mapa).hWnd(), &p);
+  backend::headless::MoveTo(p);
+  backend::headless::Wait(100);
+  ASSERT_EQ(Consultas().size(), 2u);
+  EXPECT_EQ(eventos.back().args[2], ole::Variant(bloque)) << "the first request's text comes back";
+  EXPECT_EQ(T::sTextoToolTip(*mapa), bloque + bloque);
+  EXPECT_TRUE(Vista().visible);
+  EXPECT_EQ(Vista().text, ole::ToUtf8(bloque + bloque));
+  backend::headless::Wait(1000);
+  EXPECT_EQ(Consultas().size(), 2u) << "resting asks no more";
+}
+
 TEST_F(UnitTooltipTest, ARequestFailsWithoutAUnitOrWithoutABalloon) {
   EXPECT_EQ(ErrorDe("PresentarToolTipText"), 9) << "no unit under the pointer";
   EXPECT_TRUE(Consultas().empty());

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/gdi/gdi.h"
 #include "platform/user/screen.h"
 #include "platform/user/tooltip.h"
 #include "recorder.h"
@@ -135,12 +136,42 @@ TEST_F(Tooltip, RelayReachesTheReplacedProcedureAndItsTimerComesFirst) {
 TEST_F(Tooltip, MovingWithinTheToolKeepsTheTipAndCountsAsMouseActivity) {
   hl::MoveTo(POINT{50, 50});
   hl::Wait(500);
-  hl::MoveTo(POINT{60, 50});
+  hl::MoveTo(POINT{51, 50});
+  // The check timer runs at the reshow delay while the tip shows: its first
+  // tick after the move is new activity for the hook, which asks again, and
+  // the tip switches to the text registered then.
+  EXPECT_EQ(View().reshowDelay, 100);
+  hl::Wait(99);
+  EXPECT_EQ(hook.requests, 1);
+  hl::Wait(1);
+  EXPECT_EQ(hook.requests, 2);
+  EXPECT_TRUE(View().visible);
+  EXPECT_EQ(View().text, "Texto 2");
+  hl::Wait(1000);
+  EXPECT_EQ(hook.requests, 2) << "checks with no move between them ask nothing";
+
+  // A move within the tool starts the auto-pop count again (a hook that
+  // registers nothing more keeps the same tip).
+  hook.silent = true;
+  hl::MoveTo(POINT{52, 50});
   hl::Wait(32766);
   EXPECT_TRUE(View().visible);
   hl::Wait(1);
   EXPECT_FALSE(View().visible);
-  EXPECT_EQ(hook.requests, 2);  // the move was new activity: the auto-pop timer asked again
+}
+
+TEST_F(Tooltip, TheCheckTimerHidesTheTipOnceThePointerLeavesTheTool) {
+  hl::MoveTo(POINT{50, 50});
+  hl::Wait(500);
+  ASSERT_TRUE(View().visible);
+  hl::MoveTo(POINT{350, 250});  // onto the form: nothing is relayed
+  hl::Wait(100);
+  EXPECT_FALSE(View().visible);
+  hl::MoveTo(POINT{50, 50});  // back on the tool: a fresh initial delay
+  hl::Wait(499);
+  EXPECT_FALSE(View().visible);
+  hl::Wait(1);
+  EXPECT_TRUE(View().visible);
 }
 
 TEST_F(Tooltip, ANewBurstOfMouseActivityAsksAgainAndTheLatestTextWins) {
@@ -167,6 +198,34 @@ TEST_F(Tooltip, TheBalloonIsDrawnBelowThePointer) {
   // The box, in the background colour, over the plan; the pointer passes through.
   EXPECT_EQ(hl::Pixel(POINT{r.right - 10, r.bottom - 10}), gdi::RGB(255, 255, 225));
   EXPECT_EQ(WindowFromPoint(POINT{r.right - 10, r.bottom - 10}), plan);
+}
+
+TEST_F(Tooltip, TheCornersAndTheStemsSidesShowWhatLiesBeneath) {
+  const gdi::HDC dc = GetDC(plan);
+  const gdi::HBRUSH red = gdi::CreateSolidBrush(gdi::RGB(200, 0, 0));
+  gdi::FillRect(dc, gdi::RECT{0, 0, 300, 200}, red);
+  ReleaseDC(plan, dc);
+  gdi::DeleteObject(red);
+  hl::MoveTo(POINT{50, 50});
+  hl::Wait(500);
+  RECT r;
+  ASSERT_TRUE(GetWindowRect(balloon, &r));
+  ASSERT_GT(r.bottom - r.top, 30);
+  const std::int32_t boxTop = r.top + 12;  // the stem points up at the tip, above the box
+  struct Case {
+    POINT at;
+    COLORREF colour;
+  } cases[] = {
+      {{r.left, boxTop}, gdi::RGB(200, 0, 0)},           // rounded corners
+      {{r.right - 1, boxTop}, gdi::RGB(200, 0, 0)},
+      {{r.left, r.bottom - 1}, gdi::RGB(200, 0, 0)},
+      {{r.right - 1, r.bottom - 1}, gdi::RGB(200, 0, 0)},
+      {{r.left, r.top}, gdi::RGB(200, 0, 0)},            // beside the stem
+      {{r.right - 1, r.top + 6}, gdi::RGB(200, 0, 0)},
+      {{52, r.top + 6}, gdi::RGB(255, 255, 225)},        // the stem itself
+      {{r.left + 20, r.bottom - 20}, gdi::RGB(255, 255, 225)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(hl::Pixel(c.at), c.colour) << c.at.x << "," << c.at.y;
 }
 
 TEST_F(Tooltip, TheTitleAndTextAreWrittenInTheTextColour) {
