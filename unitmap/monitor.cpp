@@ -5,12 +5,14 @@
 #include <memory>
 
 #include "auxwin/frm_monitor.h"
+#include "platform/forms/color.h"
 #include "platform/gdi/gdi.h"
 #include "platform/ole/convert.h"
 #include "platform/ole/invoke.h"
 #include "platform/user/input.h"
 #include "unitmap/img_cementerio.h"
 #include "unitmap/monitor_geometry.h"
+#include "unitmap/plan_copy.h"
 
 namespace marvessa {
 
@@ -118,21 +120,25 @@ void ImgCementerio::PintarMonitor() {
 
   const double W = m.nAnchoImagen, H = m.nAltoImagen;
   const GeometriaMonitor g = CalcularMonitor(W, H, nAnchoFormulario, nAltoFormulario);
-  const gdi::HDC origen = m.aTrozos(0, 0).hDC;
   const gdi::HDC hDC = form->hDC();
   const std::int32_t nW = ole::CLng(W), nH = ole::CLng(H);
+  const gdi::COLORREF hueco = forms::TranslateColor(ImgPatio.BackColor());
+  const auto copiar = [&](std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::int32_t sx,
+                          std::int32_t sy, std::int32_t sw, std::int32_t sh) {
+    CopiarDelPlano(hDC, x, y, w, h, sx, sy, sw, sh, hueco);
+  };
 
   if (g.h < g.B) {
-    gdi::StretchBlt(hDC, 0, 0, g.A, g.y, origen, 0, 0, nW, 1, gdi::SRCCOPY);
-    gdi::StretchBlt(hDC, 0, g.y + g.h, g.A, g.B - g.y - g.h, origen, 0, ole::CLng(H - 1), nW, 1, gdi::SRCCOPY);
+    copiar(0, 0, g.A, g.y, 0, 0, nW, 1);
+    copiar(0, g.y + g.h, g.A, g.B - g.y - g.h, 0, ole::CLng(H - 1), nW, 1);
   }
   if (g.w < g.A) {
-    gdi::StretchBlt(hDC, 0, 0, g.x, g.B, origen, 0, 0, 1, nH, gdi::SRCCOPY);
-    gdi::StretchBlt(hDC, g.x + g.w, 0, g.A - g.x - g.w, g.B, origen, ole::CLng(W - 3), 0, 1, nH, gdi::SRCCOPY);
+    copiar(0, 0, g.x, g.B, 0, 0, 1, nH);
+    copiar(g.x + g.w, 0, g.A - g.x - g.w, g.B, ole::CLng(W - 3), 0, 1, nH);
   }
   // With side bands the last two columns are left out, matching the right band.
   const std::int32_t anchoOrigen = g.w < g.A ? ole::CLng(W - 2) : nW;
-  gdi::StretchBlt(hDC, g.x, g.y, g.w, g.h, origen, 0, 0, anchoOrigen, nH, gdi::SRCCOPY);
+  copiar(g.x, g.y, g.w, g.h, 0, 0, anchoOrigen, nH);
   form->Refresh();
 
   if (bMonitorExterno) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/forms/color.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/printer.h"
@@ -18,6 +19,7 @@
 #include "platform/ole/skip_errors.h"
 #include "platform/ole/string.h"
 #include "unitmap/img_cementerio.h"
+#include "unitmap/plan_copy.h"
 
 namespace marvessa {
 
@@ -106,8 +108,8 @@ void ImgCementerio::ImprimirGuardar(std::int16_t nAccion) {
     PcImpimir.SetAutoRedraw(true);
     const gdi::HDC hDC = PcImpimir.hDC();
 
-    gdi::StretchBlt(hDC, nMargen, nMargen, ole::CLng(sWidth), ole::CLng(sHeight), m.aTrozos(0, 0).hDC, ole::CLng(sLeft),
-                    ole::CLng(sTop), ole::CLng(sWidth), ole::CLng(sHeight), gdi::SRCCOPY);
+    CopiarDelPlano(hDC, nMargen, nMargen, ole::CLng(sWidth), ole::CLng(sHeight), ole::CLng(sLeft), ole::CLng(sTop),
+                   ole::CLng(sWidth), ole::CLng(sHeight), forms::TranslateColor(ImgPatio.BackColor()));
 
     if (!ole::Trim(sTexto).empty()) {
       Escribir(hDC, nMargen, 3, sTexto);

@@ -1,7 +1,9 @@
 #include "host/runner/runner.h"
 
+#include <filesystem>
 #include <ostream>
 #include <sstream>
+#include <system_error>
 #include <type_traits>
 
 #include "host/runner/state.h"
@@ -144,6 +146,13 @@ void RunWait(State& s, const script::Wait& c) {
   if (c.milliseconds > 0) s.setup.quiet(c.milliseconds);
 }
 
+// Where a printed document went, as a user finds it: the absolute path.
+ole::String PrintedPathText(const std::filesystem::path& file) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+  return ole::FromUtf8((error ? file : absolute.lexically_normal()).string());
+}
+
 }  // namespace
 
 void State::Run(const script::Command& command) {
@@ -197,6 +206,8 @@ Runner::Runner(script::Script script, RunnerSetup setup) : state_(std::make_uniq
         break;
     }
   });
+  s->previousPrintedHook = forms::SetPrintedDocumentHook(
+      [s](const std::filesystem::path& file) { s->Print("printed " + QuotedText(PrintedPathText(file))); });
 }
 
 Runner::~Runner() {
@@ -204,6 +215,7 @@ Runner::~Runner() {
   state_->objects.clear();
   user::SetUnhandledErrorHandler(std::move(state_->previousGuard));
   forms::SetDialogHook(std::move(state_->previousDialogHook));
+  forms::SetPrintedDocumentHook(std::move(state_->previousPrintedHook));
   state_->locale.reset();
 }
 

@@ -11,6 +11,7 @@
 #include "host/runner/runner.h"
 #include "host/runner/siting.h"
 #include "platform/forms/dialog_answers.h"
+#include "platform/forms/printer.h"
 #include "platform/ole/error.h"
 #include "platform/ole/event_interface.h"
 #include "platform/ole/locale.h"
@@ -52,6 +53,7 @@ struct State {
   bool finished = false;
   user::UnhandledErrorHandler previousGuard;
   forms::DialogHook previousDialogHook;
+  forms::PrintedDocumentHook previousPrintedHook;
   std::optional<ole::ScopedLocale> locale;  // neutral unless the script says otherwise
 
   void Print(const std::string& line);

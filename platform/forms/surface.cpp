@@ -125,6 +125,15 @@ void Surface::SetFont(std::shared_ptr<ole::StdFont> font) {
   font_ = std::move(font);
 }
 
+void Surface::SetFontTransparent(bool value) {
+  fontTransparent_ = value;
+  // Also on a device context the caller already holds.
+  for (const gdi::HDC dc : {windowDC_, imageDC_})
+    if (dc) gdi::SetBkMode(dc, BackgroundMode());
+}
+
+int Surface::BackgroundMode() const { return fontTransparent_ ? gdi::TRANSPARENT : gdi::OPAQUE; }
+
 float Surface::FontSize() const { return static_cast<float>(font_->Size().toDouble()); }
 
 void Surface::SetFontSize(float points) {
@@ -171,6 +180,7 @@ void Surface::SyncDC(gdi::HDC dc) {
   gdi::SelectObject(dc, s.brush);
   gdi::SetTextColor(dc, fore);
   gdi::SetBkColor(dc, TranslateColor(backColor_));
+  gdi::SetBkMode(dc, BackgroundMode());
 }
 
 void Surface::AttachWindow() {

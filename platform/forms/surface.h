@@ -5,7 +5,10 @@
 // hDC draws into the window's own pixels, or into the persistent image when
 // AutoRedraw is true; it has the surface's font selected, text colour
 // ForeColor, background colour BackColor, a pen of ForeColor, DrawWidth and
-// DrawStyle, and a brush of FillColor (hollow when FillStyle is 1).
+// DrawStyle, a brush of FillColor (hollow when FillStyle is 1), and the
+// background mode of FontTransparent: TRANSPARENT (the default) leaves what
+// lies around the glyphs of text written on it, OPAQUE fills each text cell
+// with BackColor.
 //
 // Painting, AutoRedraw false: a repaint the platform asks for (first show,
 // resize, an invalidation such as a new Picture or BackColor, or a
@@ -106,6 +109,8 @@ class Surface : public Container {
   void SetFontUnderline(bool v) { font_->SetUnderline(ole::Bool(v)); }
   bool FontStrikethru() const { return static_cast<bool>(font_->Strikethrough()); }
   void SetFontStrikethru(bool v) { font_->SetStrikethrough(ole::Bool(v)); }
+  bool FontTransparent() const { return fontTransparent_; }
+  void SetFontTransparent(bool value);
 
   void InvalidateSurface() override;
 
@@ -131,6 +136,7 @@ class Surface : public Container {
  private:
   gdi::HDC DrawingDC();  // synced hDC, 0 when none
   void SyncDC(gdi::HDC dc);
+  int BackgroundMode() const;
   void ResizeImage();
   void ClearImage();
   void Erase(gdi::HDC dc);
@@ -155,6 +161,7 @@ class Surface : public Container {
   std::int16_t appearance_ = 1;
   float currentX_ = 0;
   float currentY_ = 0;
+  bool fontTransparent_ = true;
   std::shared_ptr<ole::StdFont> font_;
 
   // Device contexts: one on the window, one on the persistent image.

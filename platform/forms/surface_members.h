@@ -93,6 +93,8 @@ void AddSurfaceMembersOf(ole::InterfaceBuilder<C>& b, FaceIds& id, S surface) {
              [surface](C& f, Bool v) { surface(f).SetFontBold(static_cast<bool>(v)); });
   b.property("FontItalic", id(), [surface](C& f) { return Bool(surface(f).FontItalic()); },
              [surface](C& f, Bool v) { surface(f).SetFontItalic(static_cast<bool>(v)); });
+  b.property("FontTransparent", id(), [surface](C& f) { return Bool(surface(f).FontTransparent()); },
+             [surface](C& f, Bool v) { surface(f).SetFontTransparent(static_cast<bool>(v)); });
 }
 
 }  // namespace forms

@@ -1,4 +1,6 @@
 // The message box and the printer dialog in windows of their own.
+#include <filesystem>
+
 #include "live_dialogs_fixture.h"
 
 #include "platform/forms/common_dialog.h"
@@ -142,6 +144,12 @@ TEST_F(LiveDialogsTest, PrinterDialogNamesTheOutputAndAnswers) {
   SetPrintQueue("oficina");
   EXPECT_EQ(detail::LayOutPrinterDialog(fonts).lines.at(0), "Name: oficina");
   SetPrintQueue("");
+  // Where the files go: the current folder unless told, as an absolute path.
+  EXPECT_EQ(detail::LayOutPrinterDialog(fonts).lines.at(1),
+            "Where: " + std::filesystem::current_path().lexically_normal().string());
+  SetPrinterOutputFolder("/tmp/impresos/");
+  EXPECT_EQ(detail::LayOutPrinterDialog(fonts).lines.at(1), "Where: /tmp/impresos");
+  SetPrinterOutputFolder({});
   const auto ok = [&] { return OnScreen(detail::LayOutPrinterDialog(fonts).box.buttons.at(0).rect); };
   struct Case {
     std::function<void()> step;

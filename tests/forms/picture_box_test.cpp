@@ -165,6 +165,46 @@ TEST_F(PictureBoxTest, ScaleModesConvertBetweenUnits) {
   EXPECT_FLOAT_EQ(box.Width(), 100);
 }
 
+// Text written through hDC keeps what lies around its glyphs while
+// FontTransparent is true (the default), and fills its cells with the back
+// colour once it is false; the form's own surface follows the same setting.
+TEST_F(PictureBoxTest, TextBackgroundFollowsFontTransparent) {
+  struct Case {
+    forms::Surface* surface;
+    std::int32_t x, y;  // where the text goes on the surface, and on the screen
+    std::int32_t screenX, screenY;
+  };
+  form->SetBackColor(static_cast<std::int32_t>(kBlue));
+  user::ProcessPending();
+  const Case cases[] = {{&box, 4, 4, 14, 14}, {form.get(), 200, 150, 200, 150}};
+  for (const Case& c : cases) {
+    for (const bool transparent : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << (c.surface == &box ? "box" : "form") << ", transparent " << transparent);
+      // The holder of an earlier hDC sees the change too.
+      const gdi::HDC dc = c.surface->hDC();
+      EXPECT_TRUE(c.surface->FontTransparent() || !transparent);
+      c.surface->SetFontTransparent(transparent);
+      const gdi::HBRUSH green = gdi::CreateSolidBrush(kGreen);
+      gdi::FillRect(dc, gdi::RECT{c.x, c.y, c.x + 60, c.y + 30}, green);
+      gdi::DeleteObject(green);
+      gdi::TextOutA(dc, c.x, c.y, " . ", 3);
+      gdi::SIZE cell{};
+      gdi::GetTextExtentPoint32A(dc, " . ", 3, &cell);
+      ASSERT_GT(cell.cx, 2);
+      c.surface->RefreshSurface();  // the form shows its persistent image
+      int back = 0;
+      for (std::int32_t y = 0; y < cell.cy; ++y)
+        for (std::int32_t x = 0; x < cell.cx; ++x) back += Pixel(c.screenX + x, c.screenY + y) == kBlue;
+      if (transparent) {
+        EXPECT_EQ(back, 0);
+      } else {
+        EXPECT_GT(back, cell.cx * cell.cy / 2);
+      }
+    }
+    c.surface->SetFontTransparent(true);
+  }
+}
+
 TEST_F(PictureBoxTest, RefusedSettingsRaise380) {
   const auto err = [](auto&& f) {
     try {

@@ -2,6 +2,8 @@
 
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/picture.h"
+#include "platform/forms/printer.h"
 #include "platform/gdi/gdi.h"
 #include "platform/ole/class_registry.h"
 #include "platform/ole/interface_builder.h"
@@ -70,6 +72,12 @@ ole::Bool Probe::ChoosePrinter() {
   return ole::VbTrue;
 }
 
+void Probe::PrintPage() {
+  const std::uint32_t pixels[4] = {0xFF0000u, 0x00FF00u, 0x0000FFu, 0u};
+  forms::Printer().PaintPicture(forms::PictureFromPixels(2, 2, pixels), 0, 0);
+  forms::Printer().EndDoc();
+}
+
 void Probe::StartTimer(std::int32_t Interval) {
   ticks_ = 0;
   timer_.SetInterval(Interval);
@@ -128,6 +136,7 @@ const ole::Interface& Probe::dispatchInterface() const {
           .method("Ask", 13, &Probe::Ask, {P("Prompt")})
           .method("SaveAs", 14, &Probe::SaveAs, {P("Title")})
           .method("ChoosePrinter", 15, &Probe::ChoosePrinter)
+          .method("PrintPage", 16, &Probe::PrintPage)
           .method("StartTimer", 8, &Probe::StartTimer, {P("Interval")})
           .method("StopTimer", 9, &Probe::StopTimer)
           .variable("FailOnClick", 10, &Probe::FailOnClick)

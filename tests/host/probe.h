@@ -34,6 +34,8 @@ class Probe : public forms::UserControl {
   ole::String SaveAs(const ole::String& Title);
   // The printer dialog: whether it was accepted.
   ole::Bool ChoosePrinter();
+  // Prints a small picture on one page and ends the document.
+  void PrintPage();
   void StartTimer(std::int32_t Interval);
   void StopTimer();
 

@@ -2,9 +2,11 @@
 // line printed is compared.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/forms/printer.h"
 #include "run_script.h"
 
 namespace {
@@ -264,6 +266,19 @@ TEST(RunnerDialogs, AnsweredFromTheQueueInOrder) {
           "dialog printer",
           "P.ChoosePrinter = True",
       });
+}
+
+TEST(RunnerDialogs, APrintedDocumentSaysWhereItsFileWent) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "runner-printed";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  forms::SetPrinterOutputFolder(folder);
+  const probe::ScriptRun run = ::Run("call P PrintPage\ncall P PrintPage\n");
+  EXPECT_EQ(run.lines, (Lines{"printed \"" + (folder / "printed-1.pdf").string() + "\"", "P.PrintPage ok",
+                              "printed \"" + (folder / "printed-2.pdf").string() + "\"", "P.PrintPage ok"}));
+  EXPECT_TRUE(std::filesystem::exists(folder / "printed-2.pdf"));
+  forms::SetPrinterOutputFolder({});
+  std::filesystem::remove_all(folder);
 }
 
 TEST(RunnerErrors, AnErrorInsideTheControlIsReportedAsUnhandled) {

@@ -96,6 +96,38 @@ TEST_F(MonitorTest, BandsRepeatTheEdgeRowsAndTheThirdColumnFromTheRight) {
   EXPECT_NE(PixelForm(64, 50), Ref(0x000000)) << "the last two columns are left out";
 }
 
+// A plan given as tiles shows whole: every tile at its place, the bands
+// taken from the edge rows across all the tiles they run through.
+TEST_F(MonitorTest, ATiledPlanShowsWholeWithEveryTileAtItsPlace) {
+  Interno();
+  gdi::SetStretchBltMode(Compartido().hDC(), gdi::COLORONCOLOR);
+  // Smaller than the monitor: at its own size, centred, pixel for pixel.
+  Trozos({30, 20}, {10, 15});
+  const auto posicion = [](int x, int y) {
+    return (static_cast<std::uint32_t>(x) << 16) | (static_cast<std::uint32_t>(y) << 8) | 0x40u;
+  };
+  PintarTrozos(posicion);
+  Escribir("nAnchoFormulario", 100.0f);
+  Escribir("nAltoFormulario", 80.0f);
+  T::PintarMonitor(*mapa);
+  // 50 x 25 at (25, 28).
+  for (int y = 0; y < 25; ++y)
+    for (int x = 0; x < 50; ++x) ASSERT_EQ(PixelForm(25 + x, 28 + y), Ref(posicion(x, y))) << x << "," << y;
+
+  // Larger: fitted, with bands above and below from rows 0 and 99.
+  const std::uint32_t colores[2][2] = {{0xFF0000, 0x00FF00}, {0x0000FF, 0xFFFF00}};
+  Trozos({100, 100}, {50, 50});
+  PintarTrozos([&](int x, int y) { return colores[y / 50][x / 100]; });
+  T::PintarMonitor(*mapa);
+  // 100 x 50 at (0, 15).
+  struct Punto {
+    int x, y, i, j;
+  };
+  for (const Punto& p : {Punto{10, 5, 0, 0}, {90, 5, 0, 1}, {10, 25, 0, 0}, {90, 25, 0, 1}, {10, 55, 1, 0},
+                         {90, 55, 1, 1}, {10, 75, 1, 0}, {90, 75, 1, 1}})
+    EXPECT_EQ(PixelForm(p.x, p.y), Ref(colores[p.i][p.j])) << p.x << "," << p.y;
+}
+
 TEST_F(MonitorTest, InternalMonitorShowsModallyWithTheCursorHiddenUntilAKeyOrClick) {
   Interno();
   Trozos({300}, {200}, 0x336699);

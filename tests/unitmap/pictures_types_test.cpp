@@ -254,6 +254,16 @@ TEST_F(PicturesTest, LegendLinesGoOnePerTypeWithAMask) {
   esperada.Linea(10, m.aDCMascara(1), m.aDCEstado(1, 1), 52, 6, "Uno");
   esperada.Linea(30, m.aDCMascara(3), m.aDCEstado(3, 1), 52, 26, "Tres");
   EXPECT_EQ(esperada.PrimeraDiferencia(), -1);
+  // The text leaves the balloon around its glyphs: no cell of it is filled
+  // with the surface's back colour.
+  gdi::SIZE celda{};
+  gdi::GetTextExtentPoint32A(hdcLeyenda, "Uno", 3, &celda);
+  ASSERT_GT(celda.cx, 0);
+  const gdi::COLORREF fondo = gdi::GetBkColor(hdcLeyenda);
+  int rellenos = 0;
+  for (std::int32_t y = 6; y < 6 + celda.cy; ++y)
+    for (std::int32_t x = 52; x < 52 + celda.cx; ++x) rellenos += gdi::GetPixel(hdcLeyenda, x, y) == fondo;
+  EXPECT_EQ(rellenos, 0);
 }
 
 TEST_F(PicturesTest, ALaterLoadWithFewerLinesLeavesTheLowerLinesOfTheFirst) {

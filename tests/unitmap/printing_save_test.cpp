@@ -87,6 +87,31 @@ TEST_F(PageTest, LaVistaSaleDelOrigenYTamañoVisibles) {
   EXPECT_EQ(Px(im, 149, 99), ColorPlano(169, 109));
 }
 
+// A plan given as tiles goes on the page whole, every tile at its place,
+// for the whole plan and for a view across the tiles' edges.
+TEST_F(PageTest, ATiledPlanIsSavedWhole) {
+  struct Caso {
+    bool bEntero;
+    float x, y, ancho, alto;
+  };
+  for (const Caso& c : {Caso{true, 0, 0, 160, 140}, Caso{false, 70, 50, 60, 40}}) {
+    SCOPED_TRACE(c.bEntero ? "whole" : "view");
+    PlanoYVista(10, 10, c.x, c.y, c.ancho, c.alto);
+    Trozos({100, 60}, {80, 60});
+    PintarTrozos(ColorPlano);
+    Datos(u"", u"", c.bEntero);
+    const std::string fichero = carpeta.Ruta(c.bEntero ? "entero.bmp" : "vista.bmp");
+    respuestas.push_back(fichero);
+    ClickGuardar();
+    const gdi::codec::Image im = LeerBmp(fichero);
+    ASSERT_EQ(im.width, static_cast<int>(c.ancho));
+    ASSERT_EQ(im.height, static_cast<int>(c.alto));
+    for (int y = 0; y < im.height; ++y)
+      for (int x = 0; x < im.width; ++x)
+        ASSERT_EQ(Px(im, x, y), ColorPlano(static_cast<int>(c.x) + x, static_cast<int>(c.y) + y)) << x << "," << y;
+  }
+}
+
 TEST_F(PageTest, TheDialogProposesTheHostsNameAndFiltersBmp) {
   PlanoYVista(30, 20);
   Datos(u"C:\\planos\\norte.bmp", u"", true);

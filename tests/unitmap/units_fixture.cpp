@@ -148,6 +148,15 @@ void UnidadesTest::Plano(const gdi::codec::Image& imagen) {
   gdi::DeleteObject(gdi::SelectObject(t.hDC, gdi::CreateBitmap(imagen.width, imagen.height, 1, 32, imagen.pixels.data())));
 }
 
+void UnidadesTest::PintarTrozos(const std::function<std::uint32_t(int x, int y)>& colour) {
+  auto& m = marvessa::Modulo();
+  for (const marvessa::DatosTrozo& t : m.aTrozos) {
+    if (t.hDC == 0) continue;
+    for (int y = 0; y < t.nAlto; ++y)
+      for (int x = 0; x < t.nAncho; ++x) gdi::SetPixel(t.hDC, x, y, Ref(colour(t.nLeft + x, t.nTop + y)));
+  }
+}
+
 const marvessa::DatosUnidad& UnidadesTest::Unidad(std::int32_t i) const {
   return marvessa::ImgCementerioTest::aUnidades(*mapa)(i);
 }

@@ -4,6 +4,7 @@
 // fields, and the view state set and read.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ class UnidadesTest : public UnitMapTest {
                      std::uint32_t rgb = 0xFFFFFF);
   // One tile holding `imagen` as the whole plan.
   static void Plano(const gdi::codec::Image& imagen);
+  // Every loaded tile painted with colour(x, y) of the plan point each of
+  // its pixels shows (0xRRGGBB).
+  static void PintarTrozos(const std::function<std::uint32_t(int x, int y)>& colour);
 
   // The control's insides.
   const marvessa::DatosUnidad& Unidad(std::int32_t i) const;
