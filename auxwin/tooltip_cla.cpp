@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/forms/color.h"
 #include "platform/gdi/gdi.h"
 #include "platform/ole/convert.h"
 #include "platform/ole/interface_builder.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr ole::Guid kIidTooltipCla = ole::Guid::From("{7B5C2CF1-3C6B-4AC7-A1CD-1B00335C12DE}");
 
-constexpr std::int32_t kBackColorDefecto = static_cast<std::int32_t>(0x8000000Fu);
+constexpr std::int32_t kBackColorDefecto = forms::vbButtonFace;
 constexpr std::int32_t kForeColorDefecto = 0x0080FFFF;
 constexpr std::int32_t kMaxTiempo = 32767;
 

@@ -3,6 +3,7 @@
 // visible children (layout.cpp), here they get their design sizes.
 #include <array>
 
+#include "platform/forms/color.h"
 #include "unitmap/design/button_icons.h"
 #include "unitmap/design/corner_arrows.h"
 #include "unitmap/design/cursors.h"
@@ -20,8 +21,8 @@ constexpr std::int32_t kFondoPatio = 0x00808000;
 constexpr std::int32_t kBlanco = 0x00FFFFFF;
 constexpr std::int32_t kNegro = 0x00000000;
 // System colours: window background and window text.
-constexpr std::int32_t kColorVentana = static_cast<std::int32_t>(0x80000005u);
-constexpr std::int32_t kColorTextoVentana = static_cast<std::int32_t>(0x80000008u);
+constexpr std::int32_t kColorVentana = forms::vbWindowBackground;
+constexpr std::int32_t kColorTextoVentana = forms::vbWindowText;
 
 ole::ObjectPtr Dibujo(const design::Image& image) {
   return forms::PictureFromPixels(image.width, image.height, image.pixels.data());

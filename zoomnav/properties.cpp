@@ -1,6 +1,7 @@
 // The navigator's own properties and their persistence in the host's
 // property bag. Surface properties are set on the surface as they come;
 // pictures go through the control's own setters.
+#include "platform/forms/color.h"
 #include "platform/ole/convert.h"
 #include "zoomnav/img_zoom.h"
 
@@ -8,8 +9,8 @@ namespace tollwin {
 
 namespace {
 
-constexpr std::int32_t kForeDefecto = static_cast<std::int32_t>(0x80000012u);
-constexpr std::int32_t kBackDefecto = static_cast<std::int32_t>(0x8000000Fu);
+constexpr std::int32_t kForeDefecto = forms::vbButtonText;
+constexpr std::int32_t kBackDefecto = forms::vbButtonFace;
 
 ole::Variant I16(std::int16_t v) { return ole::Variant(v); }
 ole::Variant I32(std::int32_t v) { return ole::Variant(v); }

@@ -6,14 +6,15 @@
 #include <string>
 
 #include "platform/gdi/types.h"
+#include "platform/user/sys_color.h"
 
 namespace forms::detail {
 
-constexpr gdi::COLORREF kButtonFace = 0xC0C0C0;
-constexpr gdi::COLORREF kButtonHighlight = 0xFFFFFF;
-constexpr gdi::COLORREF kButtonLight = 0xC0C0C0;
-constexpr gdi::COLORREF kButtonShadow = 0x808080;
-constexpr gdi::COLORREF kButtonDarkShadow = 0x000000;
+constexpr gdi::COLORREF kButtonFace = user::GetSysColor(user::COLOR_BTNFACE);
+constexpr gdi::COLORREF kButtonHighlight = user::GetSysColor(user::COLOR_BTNHIGHLIGHT);
+constexpr gdi::COLORREF kButtonLight = user::GetSysColor(user::COLOR_3DLIGHT);
+constexpr gdi::COLORREF kButtonShadow = user::GetSysColor(user::COLOR_BTNSHADOW);
+constexpr gdi::COLORREF kButtonDarkShadow = user::GetSysColor(user::COLOR_3DDKSHADOW);
 
 void FillSolid(gdi::HDC dc, const gdi::RECT& rect, gdi::COLORREF color);
 // The edge alone, inside the rectangle.

@@ -11,6 +11,7 @@ namespace forms {
 constexpr std::int32_t vbWindowBackground = static_cast<std::int32_t>(0x80000005u);
 constexpr std::int32_t vbWindowText = static_cast<std::int32_t>(0x80000008u);
 constexpr std::int32_t vbButtonFace = static_cast<std::int32_t>(0x8000000Fu);
+constexpr std::int32_t vbGrayText = static_cast<std::int32_t>(0x80000011u);
 constexpr std::int32_t vbButtonText = static_cast<std::int32_t>(0x80000012u);
 
 // The colour an OLE colour draws as. A system colour index beyond the table

@@ -102,7 +102,7 @@ void Label::Draw(gdi::HDC dc) {
   std::int32_t x = box.left;
   if (alignment_ == 1) x = box.right - text.cx;
   if (alignment_ == 2) x = box.left + (box.right - box.left - text.cx) / 2;
-  DrawTextRun(dc, x, box.top, caption_, font, TranslateColor(Enabled() ? foreColor_ : static_cast<std::int32_t>(0x80000011u)), box);
+  DrawTextRun(dc, x, box.top, caption_, font, TranslateColor(Enabled() ? foreColor_ : vbGrayText), box);
 }
 
 }  // namespace forms

@@ -5,6 +5,7 @@
 // AutoSize its size follows the text.
 #include <memory>
 
+#include "platform/forms/color.h"
 #include "platform/forms/control.h"
 #include "platform/ole/std_font.h"
 
@@ -54,8 +55,8 @@ class Label : public Control {
   bool autoSize_ = false;
   std::int16_t alignment_ = 0;
   std::int16_t backStyle_ = 1;
-  std::int32_t foreColor_ = static_cast<std::int32_t>(0x80000012u);
-  std::int32_t backColor_ = static_cast<std::int32_t>(0x8000000Fu);
+  std::int32_t foreColor_ = vbButtonText;
+  std::int32_t backColor_ = vbButtonFace;
   std::shared_ptr<ole::StdFont> font_;
 };
 

@@ -3,6 +3,7 @@
 // surface at every repaint. BorderStyle 0 transparent, 1 solid, 2 dash, 3
 // dot, 4 dash-dot, 5 dash-dot-dot, 6 inside solid; BorderWidth in pixels;
 // FillStyle 0 solid (FillColor), 1 transparent.
+#include "platform/forms/color.h"
 #include "platform/forms/control.h"
 
 namespace forms {
@@ -25,7 +26,7 @@ class Shape : public Control {
   const ole::Interface& FaceInterface() const override;
 
  private:
-  std::int32_t borderColor_ = static_cast<std::int32_t>(0x80000008u);
+  std::int32_t borderColor_ = vbWindowText;
   std::int16_t borderStyle_ = 1;
   std::int16_t borderWidth_ = 1;
   std::int32_t fillColor_ = 0;

@@ -34,6 +34,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/forms/color.h"
 #include "platform/forms/container.h"
 #include "platform/ole/std_font.h"
 #include "platform/ole/variant.h"
@@ -149,8 +150,8 @@ class Surface : public Container {
 
   bool autoRedraw_ = false;
   ole::ObjectPtr picture_;
-  std::int32_t backColor_ = static_cast<std::int32_t>(0x8000000Fu);
-  std::int32_t foreColor_ = static_cast<std::int32_t>(0x80000012u);
+  std::int32_t backColor_ = vbButtonFace;
+  std::int32_t foreColor_ = vbButtonText;
   std::int32_t fillColor_ = 0;
   std::int16_t fillStyle_ = 1;
   std::int16_t drawMode_ = 13;

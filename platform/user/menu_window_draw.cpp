@@ -1,17 +1,18 @@
 #include "platform/gdi/gdi.h"
 #include "platform/user/menu_window.h"
+#include "platform/user/sys_color.h"
 
 namespace user::detail {
 namespace {
 
 // The system's classic colours for menus.
-constexpr COLORREF kFace = 0xC0C0C0;
-constexpr COLORREF kText = 0x000000;
-constexpr COLORREF kHighlight = gdi::RGB(0, 0, 128);
-constexpr COLORREF kHighlightText = 0xFFFFFF;
-constexpr COLORREF kShadow = 0x808080;
-constexpr COLORREF kLight = 0xFFFFFF;
-constexpr COLORREF kDark = 0x000000;
+constexpr COLORREF kFace = GetSysColor(COLOR_MENU);
+constexpr COLORREF kText = GetSysColor(COLOR_MENUTEXT);
+constexpr COLORREF kHighlight = GetSysColor(COLOR_HIGHLIGHT);
+constexpr COLORREF kHighlightText = GetSysColor(COLOR_HIGHLIGHTTEXT);
+constexpr COLORREF kShadow = GetSysColor(COLOR_BTNSHADOW);
+constexpr COLORREF kLight = GetSysColor(COLOR_BTNHIGHLIGHT);
+constexpr COLORREF kDark = GetSysColor(COLOR_3DDKSHADOW);
 
 void Fill(gdi::HDC dc, const RECT& rect, COLORREF color) {
   if (rect.right <= rect.left || rect.bottom <= rect.top) return;

@@ -9,6 +9,8 @@
 //   TTF_SUBCLASS tools have their window subclassed: its mouse messages are
 //   relayed to the balloon as TTM_RELAYEVENT sent to the balloon's current
 //   window procedure (so a procedure that replaced the balloon's sees them).
+//   One registered while the pointer rests on its window gets such a move
+//   at the pointer's place, posted, as if the pointer had just come onto it.
 // - Relayed mouse moves over a tool start the initial-delay timer; it fires
 //   as WM_TIMER to the balloon's own window (identifier kTooltipInitialTimer)
 //   and shows the balloon when the pointer is still on the tool and the tool

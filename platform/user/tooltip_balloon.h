@@ -5,6 +5,7 @@
 
 #include "platform/gdi/surface.h"
 #include "platform/gdi/types.h"
+#include "platform/user/sys_color.h"
 #include "platform/user/types.h"
 
 namespace user::detail {
@@ -16,8 +17,8 @@ struct BalloonContent {
   std::string title;  // ANSI
   std::string text;   // ANSI
   int icon = 0;
-  COLORREF backColor = 0;
-  COLORREF textColor = 0;
+  COLORREF backColor = GetSysColor(COLOR_INFOBK);
+  COLORREF textColor = GetSysColor(COLOR_INFOTEXT);
   std::int32_t maxWidth = -1;  // -1: lines break only at line feeds
   gdi::LOGFONT font = DefaultBalloonFont();  // WM_SETFONT replaces it
 };

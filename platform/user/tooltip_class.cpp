@@ -21,6 +21,9 @@ namespace user {
 namespace {
 
 constexpr std::int32_t kDefaultInitial = 500;
+// wParam of a TTM_RELAYEVENT the balloon posts itself: lParam is a tool
+// window, and the relayed message a move to the pointer's place.
+constexpr WPARAM kRelayPointerHere = 0x5450;
 
 struct Tool {
   UINT flags = 0;
@@ -166,6 +169,23 @@ void OnTimer(HWND hwnd, Balloon& balloon, std::uintptr_t id) {
   if (id == kTooltipInitialTimer || index != balloon.shownTool) Show(hwnd, balloon, *tool);
 }
 
+// The move a subclassed tool window would have relayed, had the pointer
+// come onto it after its registration: the pointer where it is now.
+bool PointerMoveOver(HWND window, MSG& move) {
+  POINT p;
+  GetCursorPos(&p);
+  move = MSG{};
+  move.hwnd = window;
+  move.message = WM_MOUSEMOVE;
+  move.time = GetTickCount();
+  move.pt = p;
+  if (!IsWindowVisible(window) || !ScreenToClient(window, &p)) return false;
+  RECT client{};
+  GetClientRect(window, &client);
+  move.lParam = MAKELPARAM(p.x, p.y);
+  return Contains(client, p);
+}
+
 void HookTool(HWND hwnd, Balloon& balloon, HWND window) {
   for (const auto& s : balloon.subclasses) {
     if (s->window == window) return;
@@ -243,7 +263,16 @@ LRESULT TooltipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       tool.text = info->lpszText ? info->lpszText : "";
       if (!IsWindow(tool.window)) return 0;
       balloon->tools.push_back(tool);
-      if (tool.flags & TTF_SUBCLASS) HookTool(hwnd, *balloon, tool.window);
+      if (tool.flags & TTF_SUBCLASS) {
+        HookTool(hwnd, *balloon, tool.window);
+        // A tool registered under a resting pointer counts from now, as if
+        // the pointer had just moved onto it. The move is posted, so that it
+        // reaches whatever procedure the balloon has by then.
+        MSG move;
+        if (balloon->hover == 0 && PointerMoveOver(tool.window, move)) {
+          PostMessage(hwnd, TTM_RELAYEVENT, kRelayPointerHere, static_cast<LPARAM>(tool.window));
+        }
+      }
       return 1;
     }
     case TTM_SETTITLEA: {
@@ -268,7 +297,10 @@ LRESULT TooltipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
              : wParam == TTDT_RESHOW  ? balloon->reshowDelay
                                       : balloon->initialDelay;
     case TTM_RELAYEVENT:
-      if (const auto* relayed = reinterpret_cast<const MSG*>(lParam); relayed && IsRelayedMouse(relayed->message)) {
+      if (wParam == kRelayPointerHere) {
+        MSG move;
+        if (balloon->hover == 0 && PointerMoveOver(static_cast<HWND>(lParam), move)) Relay(hwnd, *balloon, move);
+      } else if (const auto* relayed = reinterpret_cast<const MSG*>(lParam); relayed && IsRelayedMouse(relayed->message)) {
         Relay(hwnd, *balloon, *relayed);
       }
       return 0;

@@ -1,5 +1,5 @@
 // A host script hovering a unit of the sample cemetery with the debug lines
-// on: the balloon asks for its text once per burst of mouse activity, and
+// on: the balloon asks for its text once per rest after mouse activity, and
 // the host sees the text the previous request left.
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 std::string Quote(const fs::path& p) { return "\"" + p.string() + "\""; }
 
-TEST(UnitTooltip, EveryRestAfterAMoveWithinTheUnitAsksAgainWithTheTextSoFar) {
+TEST(UnitTooltip, EveryRestOnTheUnitAfterMouseActivityAsksAgainWithTheTextSoFar) {
   const fs::path folder = fs::temp_directory_path() / ("unit-tooltip-" + std::to_string(::getpid()));
   const host::sample::SampleResult sample = host::sample::WriteSampleCemetery(folder);
   ASSERT_TRUE(sample.ok) << sample.error;
@@ -42,22 +42,18 @@ TEST(UnitTooltip, EveryRestAfterAMoveWithinTheUnitAsksAgainWithTheTextSoFar) {
       "print move\n"
       "mouse move M 116 115\n"
       "wait 600\n"
-      "print move\n"
-      "mouse move M 117 115\n"
-      "wait 600\n"
       "print rest\n"
       "wait 2000\n");
   fs::remove_all(folder);
   EXPECT_EQ(run.errors, "");
   EXPECT_NE(std::find(run.lines.begin(), run.lines.end(), "M.Mapea = True"), run.lines.end());
-  // The move that enters the unit makes the balloon, which starts counting
-  // at the next move; the second request carries the first one's lines.
+  // Resting after entering asks once; a move within the unit and a rest ask
+  // again, and the second request carries the first one's lines.
   const std::string bloque =
       "{10}Unidad:000001{10}TextoUnidad:1{10}nTop:110{10}nLeft:110{10}nAncho:27{10}nAlto:15{10}Estado:1"
       "{10}nImagen:1{10}nImagenRotada:0{10}nAngulo:0{10}bMostrarNumero:True";
   const std::vector<std::string> expected = {"enter",
                                              "event M MouseMove 0 0 115 115",
-                                             "move",
                                              "event M Consulta \"000001\" \"\" \"\"",
                                              "move",
                                              "event M Consulta \"000001\" \"\" \"" + bloque + "\"",

@@ -5,6 +5,7 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/user/screen.h"
+#include "platform/user/sys_color.h"
 #include "platform/user/tooltip.h"
 #include "recorder.h"
 
@@ -58,29 +59,37 @@ class Tooltip : public ::testing::Test {
   LONG planProcedure = 0;
 
   void SetUp() override {
-    Hook::current = &hook;
     InitCommonControls();
     form = rec.Top("form", RECT{0, 0, 400, 300});
     plan = rec.Child(form, "plan", RECT{0, 0, 300, 200});
     planProcedure = GetWindowLong(plan, GWL_WNDPROC);
+    hl::MoveTo(POINT{350, 250});  // on the form, off the plan
+    balloon = MakeBalloon(hook);
+    hl::Flush();
+  }
+
+  // A balloon as the unit map makes one: its settings, the plan as its
+  // first tool with no text, and the hook put over its procedure.
+  HWND MakeBalloon(Hook& over) {
+    Hook::current = &over;
     std::int32_t zero = 0;
-    balloon = CreateWindowEx(0, TOOLTIPS_CLASS, nullptr, TTS_ALWAYSTIP | TTS_NOPREFIX | TTS_BALLOON, CW_USEDEFAULT,
-                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, plan, 0, 0, &zero);
-    ASSERT_NE(balloon, 0u);
-    SendMessage(balloon, TTM_SETMAXTIPWIDTH, 0, 400);
-    SendMessage(balloon, TTM_SETTIPBKCOLOR, gdi::RGB(255, 255, 225), 0);
-    SendMessage(balloon, TTM_SETTIPTEXTCOLOR, 0, 0);
-    SendMessage(balloon, TTM_SETDELAYTIME, TTDT_AUTOPOP, 32767);
-    SendMessage(balloon, TTM_SETDELAYTIME, TTDT_INITIAL, 500);
+    const HWND b = CreateWindowEx(0, TOOLTIPS_CLASS, nullptr, TTS_ALWAYSTIP | TTS_NOPREFIX | TTS_BALLOON,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, plan, 0, 0, &zero);
+    EXPECT_NE(b, 0u);
+    SendMessage(b, TTM_SETMAXTIPWIDTH, 0, 400);
+    SendMessage(b, TTM_SETTIPBKCOLOR, gdi::RGB(255, 255, 225), 0);
+    SendMessage(b, TTM_SETTIPTEXTCOLOR, 0, 0);
+    SendMessage(b, TTM_SETDELAYTIME, TTDT_AUTOPOP, 32767);
+    SendMessage(b, TTM_SETDELAYTIME, TTDT_INITIAL, 500);
     TOOLINFO first;
     first.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     first.hwnd = plan;
     first.uId = plan;
     first.lpszText = "";
-    ASSERT_TRUE(SendMessage(balloon, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&first)));
-    hook.tool = plan;
-    hook.previous = SetWindowLong(balloon, GWL_WNDPROC, ProcToken(&Hook::Procedure));
-    hl::Flush();
+    EXPECT_TRUE(SendMessage(b, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&first)));
+    over.tool = plan;
+    over.previous = SetWindowLong(b, GWL_WNDPROC, ProcToken(&Hook::Procedure));
+    return b;
   }
 
   TooltipView View() {
@@ -107,6 +116,16 @@ TEST_F(Tooltip, IsAHiddenTopLevelPopupOwnedByTheParentsForm) {
   // System colour values are kept as given.
   SendMessage(balloon, TTM_SETTIPBKCOLOR, 0x8000000F, 0);
   EXPECT_EQ(View().backColor, 0x8000000Fu);
+
+  // A balloon given no colours shows the system's tooltip colours.
+  std::int32_t zero = 0;
+  const HWND bare = CreateWindowEx(0, TOOLTIPS_CLASS, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, plan, 0, 0, &zero);
+  TooltipView plain;
+  ASSERT_TRUE(InspectTooltip(bare, &plain));
+  EXPECT_EQ(plain.backColor, GetSysColor(COLOR_INFOBK));
+  EXPECT_EQ(plain.textColor, GetSysColor(COLOR_INFOTEXT));
+  EXPECT_EQ(GetSysColor(COLOR_INFOBK), gdi::RGB(255, 255, 225));
 }
 
 TEST_F(Tooltip, RelayReachesTheReplacedProcedureAndItsTimerComesFirst) {
@@ -131,6 +150,23 @@ TEST_F(Tooltip, RelayReachesTheReplacedProcedureAndItsTimerComesFirst) {
   hl::Wait(32767);  // the auto-pop timer hides it
   EXPECT_FALSE(View().visible);
   EXPECT_EQ(hook.requests, 1);
+}
+
+TEST_F(Tooltip, AToolRegisteredUnderARestingPointerCountsFromThen) {
+  hl::MoveTo(POINT{50, 50});
+  hl::Wait(600);
+  DestroyWindow(balloon);
+  // A new balloon over the plan while the pointer rests on it, as when the
+  // pointer comes onto another unit: no further move is needed.
+  Hook second;
+  balloon = MakeBalloon(second);
+  EXPECT_TRUE(second.seen.empty()) << "the move comes once the procedure is in place";
+  hl::Flush();
+  EXPECT_THAT(second.seen, ElementsAre("relay"));
+  hl::Wait(500);
+  EXPECT_EQ(second.requests, 1);
+  EXPECT_TRUE(View().visible);
+  EXPECT_EQ(View().text, "Texto 1");
 }
 
 TEST_F(Tooltip, MovingWithinTheToolKeepsTheTipAndCountsAsMouseActivity) {
