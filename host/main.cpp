@@ -14,12 +14,13 @@
 
 namespace {
 
-int Usage() {
-  std::cerr << "usage: control-host SCRIPT\n"
-               "       control-host --live SCRIPT\n"
-               "       control-host sample DIR\n";
-  return 1;
-}
+constexpr const char* kUsage =
+    "usage: control-host SCRIPT         run a host script headless, printing its results\n"
+    "       control-host --live SCRIPT  run it in a window, left open until closed\n"
+    "       control-host sample DIR     write the sample cemetery and its script into DIR\n"
+    "       control-host --help         show this text\n"
+    "Exit status: 0 the script ran to its end, 2 malformed script or command line, 1 any other failure.\n"
+    "Scripts are described in docs/host-scripts.md.\n";
 
 bool ReadScript(const std::string& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
@@ -53,6 +54,10 @@ int RunScript(const std::string& path, bool live) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+    std::cout << kUsage;
+    return 0;
+  }
   if (argc == 3 && std::string_view(argv[1]) == "sample") {
     const host::sample::SampleResult result = host::sample::WriteSampleCemetery(argv[2]);
     if (!result.ok) {
@@ -64,5 +69,6 @@ int main(int argc, char** argv) {
   }
   if (argc == 3 && std::string_view(argv[1]) == "--live") return RunScript(argv[2], true);
   if (argc == 2 && std::string_view(argv[1]).substr(0, 2) != "--") return RunScript(argv[1], false);
-  return Usage();
+  std::cerr << kUsage;
+  return static_cast<int>(host::runner::Status::Malformed);
 }

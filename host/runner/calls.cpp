@@ -30,10 +30,15 @@ void RunSet(State& s, const script::Set& c, int line) {
   if (!target) return;
   const std::string name = target->name;
   const ole::ObjectPtr object = target->sited.object;
-  const std::optional<ole::Variant> value = s.Evaluate(c.value, line);
-  if (!value) return;
+  // A variable goes by reference: a let that takes its value so may write
+  // back into it (a clamped value).
+  const bool variable = c.value.kind == script::Value::Kind::Variable && !c.byReference;
+  const std::optional<ole::Variant> value = variable ? std::nullopt : s.Evaluate(c.value, line);
+  if (!variable && !value) return;
   try {
-    if (c.byReference) {
+    if (variable) {
+      ole::PutProperty(object, c.property, ole::ByRef(s.Variable(c.value.text)));
+    } else if (c.byReference) {
       ole::PutPropertyRef(object, c.property, ole::CObj(*value));
     } else {
       ole::PutProperty(object, c.property, ole::Arg(*value));

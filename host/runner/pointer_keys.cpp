@@ -48,7 +48,8 @@ std::int32_t Between(std::int32_t from, std::int32_t to, std::int32_t k, std::in
   return from + static_cast<std::int32_t>(std::lround(exact));
 }
 
-// Keys go to the window that has the focus within the target; when the
+// Keys without a target go wherever the keyboard focus is, as a user's do.
+// With one they go to the window that has the focus within the target; when the
 // focus lies elsewhere, the target takes it first, as a click would give it.
 bool FocusWithin(State& s, const std::string& target, int line) {
   Named* n = s.RequireWindow(target, line);
@@ -113,7 +114,7 @@ void RunHold(State& s, const script::Hold& c, int line) {
 }
 
 void RunKey(State& s, const script::Key& c, int line) {
-  if (!FocusWithin(s, c.target, line)) return;
+  if (c.target && !FocusWithin(s, *c.target, line)) return;
   if (c.down) {
     backend::headless::KeyDown(c.code, Modifiers(c.keys));
   } else {
@@ -122,7 +123,7 @@ void RunKey(State& s, const script::Key& c, int line) {
 }
 
 void RunType(State& s, const script::Type& c, int line) {
-  if (FocusWithin(s, c.target, line)) backend::headless::Type(ole::FromUtf8(c.text));
+  if (!c.target || FocusWithin(s, *c.target, line)) backend::headless::Type(ole::FromUtf8(c.text));
 }
 
 }  // namespace host::runner

@@ -162,6 +162,7 @@ void State::Run(const script::Command& command) {
                  [&](const script::Locale& c) { RunLocale(*this, c, line); },
                  [&](const script::Form& c) { RunForm(*this, c, line); },
                  [&](const script::Create& c) { RunCreate(*this, c, line); },
+                 [&](const script::Save& c) { RunSave(*this, c, line); },
                  [&](const script::ObjectCmd& c) { RunObject(*this, c, line); },
                  [&](const script::Set& c) { RunSet(*this, c, line); },
                  [&](const script::SetParam& c) { RunSetParam(*this, c, line); },

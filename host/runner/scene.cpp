@@ -2,6 +2,7 @@
 // objects, dialog answers, pixels and screenshots.
 #include <cstdio>
 
+#include "host/runner/bag_files.h"
 #include "host/runner/state.h"
 #include "platform/backend/headless.h"
 #include "platform/ole/class_registry.h"
@@ -33,6 +34,12 @@ ole::ObjectPtr NewObject(State& s, const std::string& progId, int line) {
            "creating " + progId + " failed: error " + std::to_string(error.number()) + " " + error.description());
   }
   return nullptr;
+}
+
+std::string BagProblem(const std::string& what, const std::string& path, const ole::PropertyBagError& error) {
+  std::string text = what + path + ": ";
+  if (error.line() > 0) text += "line " + std::to_string(error.line()) + ": ";
+  return text + error.reason();
 }
 
 void Connect(State& s, Named& named) {
@@ -88,6 +95,15 @@ void RunCreate(State& s, const script::Create& c, int line) {
     return;
   }
   const Sited formSite = form->sited;
+  std::optional<ole::PropertyBag> saved;
+  if (c.bag) {
+    try {
+      saved = LoadBagFile(*c.bag);
+    } catch (const ole::PropertyBagError& error) {
+      s.Stop(Status::HostFailure, line, BagProblem("cannot read the property bag ", *c.bag, error));
+      return;
+    }
+  }
   ole::ObjectPtr control = NewObject(s, c.progId, line);
   if (!control) return;
   if (!IsControl(control)) {
@@ -96,7 +112,8 @@ void RunCreate(State& s, const script::Create& c, int line) {
   }
   try {
     s.siting = c.name;
-    Sited sited = SiteControl(formSite, c.name, control, c.left, c.top, c.width, c.height);
+    Sited sited = SiteControl(formSite, c.name, control, c.left, c.top, c.width, c.height, c.design,
+                              saved ? &*saved : nullptr);
     s.siting.clear();
     if (!sited.control) sited.control = control;
     Named& n = s.objects.emplace_back(Named{c.name, std::move(sited), false, 0});
@@ -105,6 +122,31 @@ void RunCreate(State& s, const script::Create& c, int line) {
     s.siting.clear();
     s.Stop(Status::HostFailure, line,
            "siting " + c.name + " failed: error " + std::to_string(error.number()) + " " + error.description());
+  }
+}
+
+void RunSave(State& s, const script::Save& c, int line) {
+  Named* n = s.Require(c.object, line);
+  if (!n) return;
+  if (n->isForm || !IsControl(n->sited.control)) {
+    s.Stop(Status::Malformed, line, c.object + " is not a control (save writes a control's properties)");
+    return;
+  }
+  const std::string name = n->name;
+  ole::PropertyBag bag;
+  try {
+    bag = SaveProperties(n->sited);
+  } catch (const ole::RuntimeError& error) {
+    s.Print(ErrorLine(name, "WriteProperties", error));
+    return;
+  }
+  try {
+    SaveBagFile(bag, c.path);
+  } catch (const ole::PropertyBagError& error) {
+    s.Stop(Status::HostFailure, line, BagProblem("cannot save the properties of " + name + " to ", c.path, error));
+  } catch (const ole::RuntimeError& error) {  // a picture not written
+    s.Stop(Status::HostFailure, line,
+           "cannot save the properties of " + name + " to " + c.path + ": " + error.description());
   }
 }
 

@@ -17,11 +17,16 @@ Sited ShowHostForm(const std::string& name, std::int32_t width, std::int32_t hei
 }
 
 Sited SiteControl(const Sited& form, const std::string& name, ole::ObjectPtr control, std::int32_t left,
-                  std::int32_t top, std::int32_t width, std::int32_t height) {
+                  std::int32_t top, std::int32_t width, std::int32_t height, bool design,
+                  const ole::PropertyBag* saved) {
   auto& host = *std::static_pointer_cast<forms::Form>(form.keep);
   std::shared_ptr<forms::Extender> extender =
-      forms::SiteControl(host, control, name, left, top, width, height, true, nullptr);
+      forms::SiteControl(host, control, name, left, top, width, height, !design, saved);
   return Sited{extender, std::move(control), extender->control().hWnd(), extender};
+}
+
+ole::PropertyBag SaveProperties(const Sited& control) {
+  return forms::SaveControlProperties(*std::dynamic_pointer_cast<forms::UserControl>(control.control));
 }
 
 void UnloadHostForm(Sited& form) {

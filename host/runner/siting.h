@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/ole/object.h"
+#include "platform/ole/property_bag.h"
 #include "platform/user/types.h"
 
 namespace host::runner {
@@ -24,10 +25,15 @@ bool IsControl(const ole::ObjectPtr& object);
 
 // A top-level host form with a client area of width x height, shown.
 Sited ShowHostForm(const std::string& name, std::int32_t width, std::int32_t height);
-// Sites a created control on the form at (left, top) with that size, in
-// run mode, shown.
+// Sites a created control on the form at (left, top) with that size, shown:
+// in run mode unless design, with the saved properties when a bag is given
+// (else the first-placement ones).
 Sited SiteControl(const Sited& form, const std::string& name, ole::ObjectPtr control, std::int32_t left,
-                  std::int32_t top, std::int32_t width, std::int32_t height);
+                  std::int32_t top, std::int32_t width, std::int32_t height, bool design,
+                  const ole::PropertyBag* saved);
+// The control's properties as it writes them; its run-time error goes to
+// the caller.
+ole::PropertyBag SaveProperties(const Sited& control);
 // Unloads a form with its controls, ending its modal loop if it has one.
 void UnloadHostForm(Sited& form);
 

@@ -100,6 +100,7 @@ void RunScreen(State& s, const script::Screen& c, int line);
 void RunLocale(State& s, const script::Locale& c, int line);
 void RunForm(State& s, const script::Form& c, int line);
 void RunCreate(State& s, const script::Create& c, int line);
+void RunSave(State& s, const script::Save& c, int line);
 void RunObject(State& s, const script::ObjectCmd& c, int line);
 void RunAnswer(State& s, const script::Answer& c, int line);
 void RunPixel(State& s, const script::Pixel& c, int line);

@@ -1,6 +1,7 @@
 #include "host/sample/sample_cemetery.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <vector>
@@ -13,16 +14,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::int32_t kTileWidth = 800;
-constexpr std::int32_t kTileHeight = 600;
-constexpr std::int32_t kTileRows = 2;
-constexpr std::int32_t kTileColumns = 2;
-constexpr std::int32_t kPlanWidth = kTileWidth * kTileColumns;
-constexpr std::int32_t kPlanHeight = kTileHeight * kTileRows;
+// One whole plan, so that the monitor, which shows the first picture of the
+// plan, shows all of it.
+constexpr std::int32_t kPlanWidth = 1600;
+constexpr std::int32_t kPlanHeight = 1200;
+constexpr std::int32_t kEarth = 3;  // bare earth around every unit
 constexpr std::int32_t kNavigatorWidth = 240;
 constexpr std::int32_t kNavigatorHeight = 180;
 constexpr int kStates = 5;  // 0 unused, 1 free, 2 reserved, 3 occupied, 4 blocked
 constexpr std::uint32_t kWhite = 0xFFFFFF;
+// Where the demo points at the unit map's monitor and legend buttons.
+constexpr std::int32_t kMonitorButtonX = 190, kMonitorButtonY = 790;
+constexpr std::int32_t kLegendButtonX = 170, kLegendButtonY = 790;
+// A unit in the top-left block, where the view starts.
+constexpr std::int32_t kRestingX = 368, kRestingY = 210;
 
 struct UnitType {
   int index;
@@ -74,8 +79,8 @@ std::vector<Unit> LayOutUnits() {
     int angle;
   };
   const Block blocks[] = {
-      {110, 110, 14, 9, 1, 0},   {880, 110, 12, 8, 3, 0},    {110, 690, 14, 8, 1, 45},
-      {880, 690, 12, 9, 2, 90},  {380, 1040, 10, 2, 1, 180}, {1180, 1040, 8, 2, 2, 300},
+      {110, 110, 13, 9, 1, 0},  {880, 110, 11, 8, 3, 0},    {110, 690, 13, 8, 1, 45},
+      {880, 690, 12, 9, 2, 90}, {110, 1040, 10, 2, 1, 180}, {1180, 1040, 8, 2, 2, 300},
   };
   std::vector<Unit> units;
   for (const Block& block : blocks) {
@@ -95,18 +100,13 @@ std::vector<Unit> LayOutUnits() {
 Image PaintPlan(const std::vector<Unit>& units) {
   const std::uint32_t grass = Rgb(150, 188, 118), path = Rgb(222, 214, 196), edge = Rgb(180, 170, 150);
   Image plan = MakeImage(kPlanWidth, kPlanHeight, grass);
-  // The main paths cross on the seams of the tiles.
-  FillRect(plan, 0, 0, kPlanWidth, 60, path);
-  FillRect(plan, 0, kPlanHeight - 60, kPlanWidth, 60, path);
-  FillRect(plan, 0, 0, 60, kPlanHeight, path);
-  FillRect(plan, kPlanWidth - 60, 0, 60, kPlanHeight, path);
-  FillRect(plan, kTileWidth - 25, 0, 50, kPlanHeight, path);
-  FillRect(plan, 0, kTileHeight - 25, kPlanWidth, 50, path);
+  for (const Box& p : SamplePaths()) FillRect(plan, p.left, p.top, p.width, p.height, path);
   FrameRect(plan, 60, 60, kPlanWidth - 120, kPlanHeight - 120, edge);
   // A plot of bare earth under every unit.
   for (const Unit& unit : units) {
     const UnitType& type = kTypes[unit.type - 1];
-    FillRect(plan, unit.x - 3, unit.y - 3, type.width + 6, type.height + 6, Rgb(196, 170, 130));
+    FillRect(plan, unit.x - kEarth, unit.y - kEarth, type.width + 2 * kEarth, type.height + 2 * kEarth,
+             Rgb(196, 170, 130));
   }
   return plan;
 }
@@ -123,7 +123,7 @@ std::string Quote(const std::string& text) {
   return quoted + "\"";
 }
 
-std::string HostScript(const fs::path& folder, const std::vector<Unit>& units) {
+std::string HostScript(const std::vector<Unit>& units) {
   std::string codes, texts, xs, ys, angles, widths, heights, types, states;
   for (std::size_t i = 0; i < units.size(); ++i) {
     const Unit& u = units[i];
@@ -139,29 +139,39 @@ std::string HostScript(const fs::path& folder, const std::vector<Unit>& units) {
     types += Field(u.type, 2).replace(0, 1, "0");
     states += static_cast<char>('0' + u.state);
   }
-  const std::string plans = folder.string(), typesFolder = (folder / "tipos").string();
+  const std::string navigator = std::to_string(kNavigatorWidth) + " " + std::to_string(kNavigatorHeight);
   std::string s;
-  s += "# A sample cemetery: a plan of 2 x 2 tiles, " + std::to_string(units.size()) + " units.\n";
+  s += "# A sample cemetery: one plan, " + std::to_string(units.size()) + " units.\n";
+  s += "# Its files are named relative to this folder: run it from here,\n";
+  s += "#   control-host demo.script          (headless)\n";
+  s += "#   control-host --live demo.script   (in a window)\n";
   s += "screen 1280 800\n";
   s += "form F 1280 800\n";
   s += "create M Marvessa.ImgCementerio on F at 0 0 size 1000 800\n";
-  s += "create Z Tollwin.ImgZoom on F at 1020 20 size " + std::to_string(kNavigatorWidth) + " " +
-       std::to_string(kNavigatorHeight) + "\n";
+  s += "create Z Tollwin.ImgZoom on F at 1020 20 size " + navigator + "\n";
+  s += "# What the host answers: the balloon over a unit, the printed page and the monitor's title.\n";
+  s += "on M Consulta set $Titulo \"Unidad\"\n";
+  s += "on M Consulta set $Descripcion $sUnidad\n";
+  s += "on M DatosImpresion set $sTexto \"Cementerio de muestra\"\n";
+  s += "on M DatosImpresion set $bEntero True\n";
+  s += "on M DatosMonitor set $sEspectaculo \"Cementerio de muestra\"\n";
+  s += "on M DatosMonitor set $sFontName \"Arial\"\n";
+  s += "on M DatosMonitor set $nFontSize 28\n";
+  s += "on M DatosMonitor set $bFontBold True\n";
+  s += "set M bMonitorExterno False\n";
   for (const UnitType& type : kTypes) {
     s += "call M ImagenesAsociadas " + std::string(type.index == 1 ? "True" : "False") + " " +
          std::to_string(type.index) + " 8 " + (type.index == 3 ? "True 1" : "False 0") + " \"Arial\" " +
          Quote(type.legend) + "\n";
   }
-  s += "call M CargarImagen " + Quote(plans) + " \"plano.bmp\" " + Quote(typesFolder) + "\n";
-  // The navigator shows its picture one to one, so that the frame the map
-  // sends lines up with it.
-  const std::string zoom = Quote((folder / "zoom.bmp").string());
-  s += "call Z CargarImagen " + zoom + " " + std::to_string(kNavigatorWidth) + " " +
-       std::to_string(kNavigatorHeight) + "\n";
+  s += "call M CargarImagen \".\" \"plano.bmp\" \"tipos\"\n";
+  s += "# The navigator shows its picture one to one, so that the frame the map sends lines up with it.\n";
+  s += "call Z CargarImagen \"zoom.bmp\" " + navigator + "\n";
+  s += "# The two controls wired both ways: each is given the other.\n";
   s += "call Z AsignaPatio M\n";
   s += "call Z AsignaCementerio 1\n";
   s += "call M AsignaObjetoZoom Z\n";
-  s += "call M AsignaZoom Z.hdc " + zoom + "\n";
+  s += "call M AsignaZoom Z.hdc \"zoom.bmp\"\n";
   s += "on Z CementerioCambioEscala call M AjustarEscalaZoom $PosH $PosV $Ancho $Alto $AnchoPadre $AltoPadre\n";
   s += "call M MapeaExistencia " + Quote(codes) + " " + Quote(texts) + " " + Quote(xs) + " " + Quote(ys) + " " +
        Quote(angles) + " " + Quote(widths) + " " + Quote(heights) + " " + Quote(types) + " " + Quote(states) +
@@ -169,10 +179,30 @@ std::string HostScript(const fs::path& folder, const std::vector<Unit>& units) {
   s += "call M Mapea\n";
   s += "call M CambiaEstados \"000001000002000003\" \"234\"\n";
   s += "call M PonEstados \"000010000011\" 4\n";
-  s += "call M AjustarEscala 0.75\n";
-  s += "call M CentraPatio \"\"\n";
-  s += "wait 1000\n";
-  s += "screenshot " + Quote((folder / "screenshot.bmp").string()) + "\n";
+  s += "# Unit numbers are legible at the plan's own size.\n";
+  s += "call M AjustarEscala 1\n";
+  s += "# Resting on a unit shows its balloon, with the title and text the host gives.\n";
+  // Two moves, as a hand makes: the first enters the unit, the next one shows its balloon.
+  s += "mouse move M " + std::to_string(kRestingX) + " " + std::to_string(kRestingY) + "\n";
+  s += "mouse move M " + std::to_string(kRestingX + 2) + " " + std::to_string(kRestingY + 1) + "\n";
+  s += "wait 1500\n";
+  s += "screenshot \"screenshot.bmp\"\n";
+  s += "# Resting on the legend button shows the legend.\n";
+  s += "mouse move M " + std::to_string(kLegendButtonX) + " " + std::to_string(kLegendButtonY) + "\n";
+  s += "mouse move M " + std::to_string(kLegendButtonX + 1) + " " + std::to_string(kLegendButtonY) + "\n";
+  s += "wait 1500\n";
+  s += "screenshot \"legend.bmp\"\n";
+  s += "# The monitor button shows the whole plan with its title; a key closes it.\n";
+  s += "click M " + std::to_string(kMonitorButtonX) + " " + std::to_string(kMonitorButtonY) + "\n";
+  s += "wait 300\n";
+  s += "screenshot \"monitor.bmp\"\n";
+  s += "key down 27\n";
+  s += "key up 27\n";
+  s += "# A click on the navigator recentres the map; a right-button rectangle zooms to it.\n";
+  s += "click Z 120 90\n";
+  s += "drag Z 150 100 to 200 140 right steps 5\n";
+  s += "wait 300\n";
+  s += "screenshot \"zoomed.bmp\"\n";
   return s;
 }
 
@@ -185,6 +215,30 @@ bool Write(const fs::path& path, const Image& image, std::string& error) {
 
 }  // namespace
 
+std::vector<Box> SamplePaths() {
+  // A path round the plan and two across it.
+  return {{0, 0, kPlanWidth, 60},           {0, kPlanHeight - 60, kPlanWidth, 60},
+          {0, 0, 60, kPlanHeight},          {kPlanWidth - 60, 0, 60, kPlanHeight},
+          {kPlanWidth / 2 - 25, 0, 50, kPlanHeight}, {0, kPlanHeight / 2 - 25, kPlanWidth, 50}};
+}
+
+std::vector<Box> SampleUnitGround() {
+  std::vector<Box> ground;
+  for (const Unit& unit : LayOutUnits()) {
+    const UnitType& type = kTypes[unit.type - 1];
+    // The box the unit covers once turned about its centre, with its earth.
+    const double turn = unit.angle * 3.14159265358979323846 / 180.0;
+    const double c = std::abs(std::cos(turn)), s = std::abs(std::sin(turn));
+    const double w = type.width * c + type.height * s, h = type.width * s + type.height * c;
+    const double cx = unit.x + type.width / 2.0, cy = unit.y + type.height / 2.0;
+    const auto left = static_cast<std::int32_t>(std::floor(cx - w / 2)) - kEarth;
+    const auto top = static_cast<std::int32_t>(std::floor(cy - h / 2)) - kEarth;
+    ground.push_back({left, top, static_cast<std::int32_t>(std::ceil(cx + w / 2)) + kEarth - left,
+                      static_cast<std::int32_t>(std::ceil(cy + h / 2)) + kEarth - top});
+  }
+  return ground;
+}
+
 SampleResult WriteSampleCemetery(const fs::path& folder) {
   SampleResult result;
   std::error_code ec;
@@ -195,18 +249,7 @@ SampleResult WriteSampleCemetery(const fs::path& folder) {
   }
   const std::vector<Unit> units = LayOutUnits();
   const Image plan = PaintPlan(units);
-  for (std::int32_t row = 0; row < kTileRows; ++row) {
-    for (std::int32_t column = 0; column < kTileColumns; ++column) {
-      Image tile = MakeImage(kTileWidth, kTileHeight, 0);
-      for (std::int32_t y = 0; y < kTileHeight; ++y)
-        std::copy_n(plan.pixels.begin() + static_cast<std::ptrdiff_t>(row * kTileHeight + y) * kPlanWidth +
-                        column * kTileWidth,
-                    kTileWidth, tile.pixels.begin() + static_cast<std::ptrdiff_t>(y) * kTileWidth);
-      char name[32];
-      std::snprintf(name, sizeof name, "plano%02d%02d.bmp", row, column);
-      if (!Write(folder / name, tile, result.error)) return result;
-    }
-  }
+  if (!Write(folder / "plano.bmp", plan, result.error)) return result;
   if (!Write(folder / "zoom.bmp", Shrink(plan, kNavigatorWidth, kNavigatorHeight), result.error)) return result;
 
   const fs::path types = folder / "tipos";
@@ -230,7 +273,7 @@ SampleResult WriteSampleCemetery(const fs::path& folder) {
 
   result.script = folder / "demo.script";
   std::ofstream out(result.script, std::ios::binary);
-  out << HostScript(fs::absolute(folder), units);
+  out << HostScript(units);
   if (!out) {
     result.error = result.script.string() + ": cannot write";
     return result;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 #include <sstream>
+#include <string_view>
 
 #include "host/script/script.h"
 #include "host/script/tokens.h"
@@ -167,8 +168,10 @@ class Cursor {
     return w;
   }
 
-  std::string ProgId() {
+  // Lib.Class, or with standard set one of the runtime's own objects.
+  std::string ProgId(bool standard = false) {
     std::string w = Word("programmatic identifier");
+    if (standard && (EqualsNoCase(w, "StdFont") || EqualsNoCase(w, "StdPicture"))) return w;
     auto dot = w.find('.');
     if (dot == std::string::npos || !IsIdentifier(w.substr(0, dot)) || !IsIdentifier(w.substr(dot + 1)))
       throw Failure{"not a programmatic identifier: " + w};
@@ -295,12 +298,20 @@ CommandBody ParseBody(Cursor& c, int lineNumber, bool nested) {
     c.Expect("size");
     cr.width = c.Integer("width");
     cr.height = c.Integer("height");
+    cr.design = c.Accept("design");
+    if (c.Accept("from")) cr.bag = c.Quoted("property bag file");
     return cr;
+  }
+  if (EqualsNoCase(verb, "save")) {
+    Save sv;
+    sv.object = c.Name("object");
+    sv.path = c.Quoted("property bag file");
+    return sv;
   }
   if (EqualsNoCase(verb, "object")) {
     ObjectCmd o;
     o.name = c.Name("object");
-    o.progId = c.ProgId();
+    o.progId = c.ProgId(true);
     return o;
   }
   if (EqualsNoCase(verb, "set") || EqualsNoCase(verb, "setref")) {
@@ -427,7 +438,7 @@ CommandBody ParseBody(Cursor& c, int lineNumber, bool nested) {
     } else {
       throw Failure{"not a key action: " + action};
     }
-    k.target = c.Name("target");
+    if (const Token* t = c.Peek(); t && !t->quoted && IsIdentifier(t->text)) k.target = c.Name("target");
     k.code = c.Integer("key code");
     if (k.code < 0 || k.code > 255) throw Failure{"key code out of range"};
     k.keys = kNoKeys;
@@ -436,7 +447,7 @@ CommandBody ParseBody(Cursor& c, int lineNumber, bool nested) {
   }
   if (EqualsNoCase(verb, "type")) {
     Type t;
-    t.target = c.Name("target");
+    if (const Token* next = c.Peek(); next && !next->quoted) t.target = c.Name("target");
     t.text = c.Quoted("text");
     return t;
   }
@@ -499,10 +510,12 @@ Command ParseCommand(Cursor& c, int lineNumber, bool nested) {
 }  // namespace
 
 std::variant<std::optional<Command>, ParseError> ParseLine(const std::string& line, int lineNumber) {
+  // A comment is a comment whatever follows, quotes included.
+  const std::size_t first = line.find_first_not_of(" \t\r");
+  if (first == std::string::npos || line[first] == '#') return std::optional<Command>{};
   auto tokens = Tokenize(line);
   if (auto* error = std::get_if<TokenError>(&tokens)) return ParseError{lineNumber, error->reason};
   auto& list = std::get<std::vector<Token>>(tokens);
-  if (list.empty() || (!list.front().quoted && list.front().text[0] == '#')) return std::optional<Command>{};
   Cursor cursor(line, std::move(list));
   try {
     return std::optional<Command>{ParseCommand(cursor, lineNumber, false)};
@@ -513,7 +526,9 @@ std::variant<std::optional<Command>, ParseError> ParseLine(const std::string& li
 
 std::variant<Script, ParseError> Parse(const std::string& text) {
   Script script;
-  std::istringstream in(text);
+  // Editors may save UTF-8 with a byte-order mark; it is no part of the first line.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {

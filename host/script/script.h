@@ -47,7 +47,10 @@ struct Form { std::string name; std::int32_t width, height; };
 struct Create {
   std::string name, progId, form;
   std::int32_t left, top, width, height;
+  bool design = false;              // ambient user mode false
+  std::optional<std::string> bag;   // saved properties to read instead of the first-placement ones
 };
+struct Save { std::string object, path; };  // the control's properties to a bag file
 struct ObjectCmd { std::string name, progId; };
 struct Set {
   std::string object, property;
@@ -79,8 +82,9 @@ struct Drag {
   std::int32_t steps;
 };
 struct Hold { std::string target; std::int32_t x, y; std::uint8_t button; std::int32_t milliseconds; };
-struct Key { bool down; std::string target; std::int32_t code; std::uint8_t keys; };
-struct Type { std::string target, text; };
+// Without a target, keys go to the window that has the keyboard focus.
+struct Key { bool down; std::optional<std::string> target; std::int32_t code; std::uint8_t keys; };
+struct Type { std::optional<std::string> target; std::string text; };
 struct Wait { std::int32_t milliseconds; };
 struct Answer {
   enum class Dialog { Save, Printer, MsgBox } dialog;
@@ -91,7 +95,7 @@ struct Pixel { std::string target; std::int32_t x, y; };
 struct Screenshot { std::optional<std::string> target; std::string path; };
 struct Print { std::string text; };
 
-using CommandBody = std::variant<Screen, Locale, Form, Create, ObjectCmd, Set, SetParam, Get, Call, On,
+using CommandBody = std::variant<Screen, Locale, Form, Create, Save, ObjectCmd, Set, SetParam, Get, Call, On,
                                  Mouse, Click, DblClick, Drag, Hold, Key, Type, Wait, Answer, Pixel,
                                  Screenshot, Print>;
 

@@ -19,10 +19,14 @@
 //
 // Types: Empty, Null, Nothing, Integer, Long, Byte, Single, Double,
 // Currency, Boolean, String. Strings are UTF-8 in double quotes with the
-// escapes \" \\ \n \r \t and \uHHHH (any UTF-16 code unit). A bag holding an
-// object other than Nothing cannot be saved as text. A malformed or
+// escapes \" \\ \n \r \t and \uHHHH (any UTF-16 code unit). An empty picture
+// is saved as Nothing. Any other object is kept in a file of its own, which
+// the caller writes and reads: `Picture = File "plan.Picture.bmp"` holds the
+// reference the writer gave; without a writer (or a reader) such a bag is
+// refused (std::invalid_argument on saving, PropertyBagError on reading). A malformed or
 // oversized file is refused with PropertyBagError (line and reason).
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -72,10 +76,15 @@ class PropertyBag {
   bool Contains(std::string_view name) const { return Find(name) != nullptr; }
   const std::vector<Entry>& entries() const { return entries_; }
 
-  std::string ToText() const;
-  static PropertyBag FromText(std::string_view text);
-  void SaveToFile(const std::string& path) const;
-  static PropertyBag LoadFromFile(const std::string& path);
+  // Keeps an object in a file of its own and gives the reference to it.
+  using ObjectWriter = std::function<std::string(std::string_view name, const ObjectPtr& object)>;
+  // The object a reference names; a run-time error refuses the bag at its line.
+  using ObjectReader = std::function<ObjectPtr(std::string_view reference)>;
+
+  std::string ToText(const ObjectWriter& writer = {}) const;
+  static PropertyBag FromText(std::string_view text, const ObjectReader& reader = {});
+  void SaveToFile(const std::string& path, const ObjectWriter& writer = {}) const;
+  static PropertyBag LoadFromFile(const std::string& path, const ObjectReader& reader = {});
 
   friend bool operator==(const PropertyBag&, const PropertyBag&) = default;
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/ole/property_bag.h"
+#include "platform/ole/std_picture.h"
 
 namespace ole {
 
@@ -75,7 +76,7 @@ std::string CurrencyText(Currency c) {
   return out;
 }
 
-std::string ValueText(const std::string& name, const Variant& v) {
+std::string ValueText(const std::string& name, const Variant& v, const PropertyBag::ObjectWriter& writer) {
   switch (v.type()) {
     case VarType::vbEmpty: return "Empty";
     case VarType::vbNull: return "Null";
@@ -87,9 +88,14 @@ std::string ValueText(const std::string& name, const Variant& v) {
     case VarType::vbCurrency: return "Currency " + CurrencyText(*v.get<Currency>());
     case VarType::vbBoolean: return *v.get<Bool>() ? "Boolean True" : "Boolean False";
     case VarType::vbString: return "String " + QuoteString(*v.get<String>());
-    case VarType::vbObject:
-      if (!*v.get<ObjectPtr>()) return "Nothing";
+    case VarType::vbObject: {
+      // An empty picture shows nothing, as no picture does: it is kept as Nothing.
+      const ObjectPtr& object = *v.get<ObjectPtr>();
+      const auto* picture = dynamic_cast<const StdPicture*>(object.get());
+      if (!object || (picture && picture->Type() == StdPicture::kNone)) return "Nothing";
+      if (writer) return "File " + QuoteString(FromUtf8(writer(name, object)));
       break;
+    }
     default: break;
   }
   throw std::invalid_argument("property " + name + " holds a " + TypeName(v.type()) +
@@ -99,7 +105,8 @@ std::string ValueText(const std::string& name, const Variant& v) {
 // Reads one line's value; throws PropertyBagError on the line.
 class ValueReader {
  public:
-  ValueReader(int line, std::string_view text) : line_(line), text_(text) {}
+  ValueReader(int line, std::string_view text, const PropertyBag::ObjectReader& reader)
+      : line_(line), text_(text), reader_(reader) {}
 
   Variant Read() {
     const std::size_t space = text_.find_first_of(kBlanks);
@@ -122,11 +129,21 @@ class ValueReader {
       Fail("a Boolean is True or False");
     }
     if (type == "String") return Variant(Quoted(rest));
+    if (type == "File") return Variant(FileObject(ToUtf8(Quoted(rest))));
     Fail("unknown type '" + std::string(type) + "'");
   }
 
  private:
   [[noreturn]] void Fail(const std::string& reason) const { throw PropertyBagError(line_, reason); }
+
+  ObjectPtr FileObject(const std::string& reference) const {
+    if (!reader_) Fail("an object in a file of its own cannot be read here");
+    try {
+      return reader_(reference);
+    } catch (const RuntimeError& error) {
+      Fail("cannot read " + reference + ": " + error.description());
+    }
+  }
 
   template <class T>
   T Integer(std::string_view s) const {
@@ -215,17 +232,18 @@ class ValueReader {
 
   int line_;
   std::string_view text_;
+  const PropertyBag::ObjectReader& reader_;
 };
 
 }  // namespace
 
-std::string PropertyBag::ToText() const {
+std::string PropertyBag::ToText(const ObjectWriter& writer) const {
   std::string out;
-  for (const Entry& e : entries_) out += e.name + " = " + ValueText(e.name, e.value) + "\n";
+  for (const Entry& e : entries_) out += e.name + " = " + ValueText(e.name, e.value, writer) + "\n";
   return out;
 }
 
-PropertyBag PropertyBag::FromText(std::string_view text) {
+PropertyBag PropertyBag::FromText(std::string_view text, const ObjectReader& reader) {
   if (text.size() > kMaxFileBytes) throw PropertyBagError(0, "property bag larger than 4 MiB");
   PropertyBag bag;
   int line = 0;
@@ -242,7 +260,7 @@ PropertyBag PropertyBag::FromText(std::string_view text) {
     if (eq == std::string_view::npos) throw PropertyBagError(line, "expected 'Name = Type value'");
     const std::string_view name = TrimBlanks(content.substr(0, eq));
     if (name.empty()) throw PropertyBagError(line, "missing property name");
-    const Variant value = ValueReader(line, TrimBlanks(content.substr(eq + 1))).Read();
+    const Variant value = ValueReader(line, TrimBlanks(content.substr(eq + 1)), reader).Read();
     if (bag.Contains(name)) throw PropertyBagError(line, "property " + std::string(name) + " given twice");
     if (bag.entries_.size() >= kMaxEntries) throw PropertyBagError(line, "more than 4096 properties");
     try {
@@ -254,15 +272,15 @@ PropertyBag PropertyBag::FromText(std::string_view text) {
   return bag;
 }
 
-void PropertyBag::SaveToFile(const std::string& path) const {
-  const std::string text = ToText();
+void PropertyBag::SaveToFile(const std::string& path, const ObjectWriter& writer) const {
+  const std::string text = ToText(writer);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
   out.close();
   if (!out) throw PropertyBagError(0, "cannot write " + path);
 }
 
-PropertyBag PropertyBag::LoadFromFile(const std::string& path) {
+PropertyBag PropertyBag::LoadFromFile(const std::string& path, const ObjectReader& reader) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw PropertyBagError(0, "cannot open " + path);
   in.seekg(0, std::ios::end);
@@ -273,7 +291,7 @@ PropertyBag PropertyBag::LoadFromFile(const std::string& path) {
   std::string text(static_cast<std::size_t>(size), '\0');
   in.read(text.data(), size);
   if (!in) throw PropertyBagError(0, "cannot read " + path);
-  return FromText(text);
+  return FromText(text, reader);
 }
 
 }  // namespace ole

@@ -86,7 +86,11 @@ TEST(NavigatorLink, TheSampleScriptRunsWithTheNavigatorWired) {
   std::stringstream text;
   text << in.rdbuf();
   host::RegisterControlLibraries();
+  // The script names its files relative to its own folder.
+  const fs::path before = fs::current_path();
+  fs::current_path(folder);
   const probe::ScriptRun run = probe::RunScript(text.str());
+  fs::current_path(before);
   fs::remove_all(folder);
   EXPECT_EQ(run.errors, "");
   for (const std::string& line : run.lines) {

@@ -131,6 +131,7 @@ const ole::Interface& Probe::dispatchInterface() const {
           .method("Fail", 3, &Probe::Fail, {P("Number")})
           .method("Echo", 4, &Probe::Echo, {P("Value")})
           .get("Clock", 5, &Probe::Clock)
+          .get("UserMode", 16, &Probe::UserMode)
           .method("ShowModal", 6, &Probe::ShowModal)
           .method("CloseModal", 7, &Probe::CloseModal)
           .method("Ask", 13, &Probe::Ask, {P("Prompt")})

@@ -3,7 +3,8 @@
 // method with by-reference and optional arguments that raises an event
 // whose handler can write back, a property, a method that fails, a loop
 // that yields while the left button is held, a modal form, a timer that
-// raises events, and the pointer events. Its scale is in pixels.
+// raises events, the pointer events and the ambient user mode. Its scale is
+// in pixels.
 #include <cstdint>
 #include <memory>
 
@@ -26,6 +27,7 @@ class Probe : public forms::UserControl {
   void Fail(std::int32_t Number);
   ole::Variant Echo(const ole::Variant& Value) { return Value; }
   std::int32_t Clock() const;
+  ole::Bool UserMode() const { return ole::Bool(Ambient().UserMode); }
   void ShowModal();  // returns once CloseModal unloads the form
   void CloseModal();
   // A Yes/No message box captioned "Probe"; the button chosen.

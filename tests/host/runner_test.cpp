@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/registration.h"
 #include "platform/forms/printer.h"
 #include "run_script.h"
 
@@ -299,6 +300,60 @@ TEST(RunnerScreen, PixelsAndKeys) {
           "P.pixel(1,1) = &H001E140A",
           "event P KeyPress 97",
           "event P KeyPress 66",
+      });
+}
+
+TEST(RunnerScreen, KeysWithoutATargetGoWhereTheFocusIs) {
+  ExpectLines(
+      "create Q Test.Probe on F at 100 20 size 60 40\n"
+      "click Q 5 5\n"
+      "type \"a\"\n"
+      "key down 66\n"
+      "type P \"c\"\n"
+      "type \"d\"\n",
+      {
+          "event Q MouseMove 0 0 5 5",
+          "event Q MouseDown 1 0 5 5",
+          "event Q MouseUp 1 0 5 5",
+          "event Q Click",
+          "event Q KeyPress 97",
+          "event Q KeyPress 98",
+          "event P KeyPress 99",
+          "event P KeyPress 100",
+      });
+}
+
+TEST(RunnerCalls, StandardObjectsAndVariablesPassedToALet) {
+  host::RegisterControlLibraries();
+  ExpectLines(
+      "object Fuente StdFont\n"
+      "set Fuente Name \"Arial\"\n"
+      "get Fuente Name\n"
+      "get Fuente Size\n"
+      "object Imagen StdPicture\n"
+      "get Imagen Handle\n"
+      "object T Marvessa.TooltipCla\n"
+      "setref T Font Fuente\n"
+      // The delay times clamp the value they are given, and write it back.
+      "set $v 9999999\n"
+      "set T VisibleTime $v\n"
+      "call P Echo $v\n"
+      "set $w -5\n"
+      "set T DelayTime $w\n"
+      "call P Echo $w\n"
+      // A let that takes its value by value leaves the variable alone.
+      "set $n 4\n"
+      "set P Level $n\n"
+      "get P Level\n"
+      "call P Echo $n\n",
+      {
+          "Fuente.Name = \"Arial\"",
+          "Fuente.Size = 8.25",
+          "Imagen.Handle = 0",
+          "P.Echo = 32767",
+          "P.Echo = 0",
+          "P.Level = 4",
+          "P.Echo = 4",
       });
 }
 

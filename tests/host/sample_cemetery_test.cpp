@@ -5,6 +5,8 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "host/registration.h"
+#include "host/runner/runner.h"
 #include "host/sample/sample_cemetery.h"
 #include "host/script/script.h"
 #include "platform/gdi/codec/image.h"
@@ -22,17 +24,54 @@ gdi::codec::Image Read(const fs::path& path) {
   return std::get<gdi::codec::Image>(decoded);
 }
 
-TEST(SampleCemetery, WritesTilesTypePicturesCanvasesAndAScriptThatParses) {
+// The demo runs from the sample's own folder and shows every part at work:
+// the balloon, the monitor with its title, the navigator wired both ways.
+TEST(SampleCemetery, TheDemoRunsFromItsOwnFolderAndAnswersTheControls) {
+  const fs::path folder = fs::temp_directory_path() / ("sample-demo-" + std::to_string(::getpid())) / "demo";
+  const SampleResult result = WriteSampleCemetery(folder);
+  ASSERT_TRUE(result.ok) << result.error;
+  std::ifstream in(result.script);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str().find(folder.string()), std::string::npos) << "the script names its folder";
+
+  host::RegisterControlLibraries();
+  const fs::path before = fs::current_path();
+  fs::current_path(folder);
+  std::ostringstream out, err;
+  const host::runner::Status status = host::runner::RunHeadless(text.str(), out, err, "demo.script");
+  fs::current_path(before);
+  EXPECT_EQ(status, host::runner::Status::Ok) << err.str();
+  const std::string printed = out.str();
+  for (const char* line : {"event M Consulta \"000045\"", "event M DatosMonitor", "event Z CementerioClickZoom",
+                           "event Z CementerioCambioEscala", "M.AjustarEscalaZoom ok"})
+    EXPECT_NE(printed.find(line), std::string::npos) << line;
+  EXPECT_EQ(printed.find(" error "), std::string::npos) << printed;
+  for (const char* shot : {"screenshot.bmp", "legend.bmp", "monitor.bmp", "zoomed.bmp"})
+    EXPECT_TRUE(fs::exists(folder / shot)) << shot;
+  fs::remove_all(folder.parent_path());
+}
+
+TEST(SampleCemetery, NoUnitStandsOnAPath) {
+  const std::vector<Box> paths = SamplePaths();
+  const std::vector<Box> ground = SampleUnitGround();
+  ASSERT_GT(ground.size(), 300u);
+  const auto overlap = [](const Box& a, const Box& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+  };
+  for (std::size_t i = 0; i < ground.size(); ++i)
+    for (const Box& path : paths) EXPECT_FALSE(overlap(ground[i], path)) << "unit " << i + 1;
+}
+
+TEST(SampleCemetery, WritesThePlanTypePicturesCanvasesAndAScriptThatParses) {
   const fs::path folder = fs::temp_directory_path() / ("sample-test-" + std::to_string(::getpid()));
   const SampleResult result = WriteSampleCemetery(folder);
   ASSERT_TRUE(result.ok) << result.error;
 
-  for (const char* tile : {"plano0000.bmp", "plano0001.bmp", "plano0100.bmp", "plano0101.bmp"}) {
-    const auto image = Read(folder / tile);
-    EXPECT_EQ(image.width, 800) << tile;
-    EXPECT_EQ(image.height, 600) << tile;
-  }
-  EXPECT_FALSE(fs::exists(folder / "plano.bmp"));  // the plan comes only as tiles
+  const auto plan = Read(folder / "plano.bmp");
+  EXPECT_EQ(plan.width, 1600);
+  EXPECT_EQ(plan.height, 1200);
   EXPECT_EQ(Read(folder / "zoom.bmp").width, 240);
 
   // Every unit picture has a mask that covers exactly its non-white pixels.

@@ -69,7 +69,11 @@ TEST(ScriptCommands, EveryCommandOfTheContractParses) {
       "locale es-ES",
       "form F 800 600",
       "create M Marvessa.ImgCementerio on F at 0 0 size 400 300",
+      "create M Marvessa.ImgCementerio on F at 0 0 size 400 300 design from \"m.bag\"",
+      "save M \"m.bag\"",
       "object T Marvessa.TooltipCla",
+      "object Fuente StdFont",
+      "object Imagen StdPicture",
       "set M Escala 1.5",
       "setref M FrmMonitorExt F",
       "get M Escala",
@@ -87,7 +91,9 @@ TEST(ScriptCommands, EveryCommandOfTheContractParses) {
       "hold M 360 210 left for 1000",
       "key down M 65 shift",
       "key up M 65",
+      "key down 27",
       "type M \"abc\"",
+      "type \"abc\"",
       "wait 250",
       "answer save \"out/plan.bmp\"",
       "answer save cancel",
@@ -110,6 +116,33 @@ TEST(ScriptCommands, FieldsLandWhereTheRunnerReadsThem) {
   EXPECT_EQ(create.top, 6);
   EXPECT_EQ(create.width, 400);
   EXPECT_EQ(create.height, 300);
+
+  EXPECT_FALSE(create.design);
+  EXPECT_EQ(create.bag, std::nullopt);
+  const struct {
+    const char* tail;
+    bool design;
+    std::optional<std::string> bag;
+  } siting[] = {{" design", true, std::nullopt},
+                {" from \"a b.bag\"", false, "a b.bag"},
+                {" design from \"m.bag\"", true, "m.bag"}};
+  for (const auto& c : siting) {
+    auto sited = std::get<Create>(ParseOk(std::string("create M A.B on F at 0 0 size 9 9") + c.tail).body);
+    EXPECT_EQ(sited.design, c.design) << c.tail;
+    EXPECT_EQ(sited.bag, c.bag) << c.tail;
+  }
+  auto save = std::get<Save>(ParseOk("save M \"out/m.bag\"").body);
+  EXPECT_EQ(save.object, "M");
+  EXPECT_EQ(save.path, "out/m.bag");
+  EXPECT_EQ(std::get<ObjectCmd>(ParseOk("object F StdFont").body).progId, "StdFont");
+
+  auto focused = std::get<Key>(ParseOk("key up 27 shift").body);
+  EXPECT_EQ(focused.target, std::nullopt);
+  EXPECT_EQ(focused.code, 27);
+  EXPECT_EQ(focused.keys, kShift);
+  EXPECT_EQ(std::get<Key>(ParseOk("key down M 65").body).target, "M");
+  EXPECT_EQ(std::get<Type>(ParseOk("type \"x\"").body).target, std::nullopt);
+  EXPECT_EQ(std::get<Type>(ParseOk("type M \"x\"").body).target, "M");
 
   auto let = std::get<Call>(ParseOk("let v = call M GetIndice \"1\"").body);
   EXPECT_EQ(let.storeIn, "v");
@@ -134,12 +167,23 @@ TEST(ScriptCommands, FieldsLandWhereTheRunnerReadsThem) {
 }
 
 TEST(ScriptCommands, BlankAndCommentLinesAreSkipped) {
-  auto script = Parse("# a comment\n\n   \nwait 5\n  # indented comment\nwait 6\n");
+  auto script = Parse("# a comment\n\n   \nwait 5\n  # indented comment\n# a \"b\"c\n\t# say \"hi\nwait 6\n");
   ASSERT_TRUE(std::holds_alternative<Script>(script));
   const Script& commands = std::get<Script>(script);
   ASSERT_EQ(commands.size(), 2u);
   EXPECT_EQ(commands[0].line, 4);
-  EXPECT_EQ(commands[1].line, 6);
+  EXPECT_EQ(commands[1].line, 8);
+}
+
+TEST(ScriptCommands, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+  for (const char* text : {"\xEF\xBB\xBFwait 5\n", "\xEF\xBB\xBF# saved with a mark\nwait 5\n"}) {
+    auto script = Parse(text);
+    ASSERT_TRUE(std::holds_alternative<Script>(script)) << std::get<ParseError>(script).reason;
+    ASSERT_EQ(std::get<Script>(script).size(), 1u);
+    EXPECT_EQ(std::get<Wait>(std::get<Script>(script)[0].body).milliseconds, 5);
+  }
+  // Only at the very start: elsewhere the bytes are no blank.
+  EXPECT_TRUE(std::holds_alternative<ParseError>(Parse("wait 5\n\xEF\xBB\xBFwait 6\n")));
 }
 
 TEST(ScriptCommands, MalformedLinesReportTheirLineAndReason) {
@@ -164,6 +208,12 @@ TEST(ScriptCommands, MalformedLinesReportTheirLineAndReason) {
       {"call M F 12abc", "not a number"},
       {"get M Escala extra", "unexpected"},
       {"screen 0 10", "out of range"},
+      {"create M A.B on F at 0 0 size 1 1 from m.bag", "in double quotes"},
+      {"create M A.B on F at 0 0 size 1 1 from \"m.bag\" design", "unexpected"},
+      {"save M", "missing"},
+      {"object F StdFonts", "programmatic identifier"},
+      {"create M StdFont on F at 0 0 size 1 1", "programmatic identifier"},
+      {"key down", "missing"},
   };
   for (const Case& c : cases) {
     auto parsed = Parse(std::string("wait 1\n") + c.line + "\n");

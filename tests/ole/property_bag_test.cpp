@@ -102,6 +102,43 @@ TEST(PropertyBagTest, TextFormRoundTripsEveryStorableValue) {
   PropertyBag withPicture;
   withPicture.WriteProperty("Picture", Variant(ole::ObjectPtr(ole::StdPicture::Create(1, 1, 1, 1))));
   EXPECT_THROW(withPicture.ToText(), std::invalid_argument);
+
+  // An empty picture is no picture at all.
+  PropertyBag emptyPicture;
+  emptyPicture.WriteProperty("Picture", Variant(ole::ObjectPtr(std::make_shared<ole::StdPicture>())));
+  EXPECT_EQ(emptyPicture.ToText(), "Picture = Nothing\n");
+}
+
+TEST(PropertyBagTest, ObjectsGoInFilesOfTheirOwnThroughTheCaller) {
+  const ole::ObjectPtr picture = ole::StdPicture::Create(7, ole::StdPicture::kBitmap, 1, 1);
+  PropertyBag bag;
+  bag.WriteProperty("Picture", Variant(picture));
+  bag.WriteProperty("Escala", Variant(2.5));
+  std::string seen;
+  const std::string text = bag.ToText([&](std::string_view name, const ole::ObjectPtr& object) {
+    EXPECT_EQ(object, picture);
+    seen = name;
+    return std::string("a \"b\".bmp");
+  });
+  EXPECT_EQ(seen, "Picture");
+  EXPECT_EQ(text, "Picture = File \"a \\\"b\\\".bmp\"\nEscala = Double 2.5\n");
+
+  const PropertyBag read = PropertyBag::FromText(text, [&](std::string_view reference) {
+    EXPECT_EQ(reference, "a \"b\".bmp");
+    return picture;
+  });
+  EXPECT_EQ(read, bag);
+
+  // No reader, or one that fails: the bag is refused at that line.
+  const auto refuse = [](std::string_view) -> ole::ObjectPtr { throw ole::RuntimeError(53); };
+  for (const PropertyBag::ObjectReader& reader : {PropertyBag::ObjectReader{}, PropertyBag::ObjectReader{refuse}}) {
+    try {
+      PropertyBag::FromText("# first\n" + text, reader);
+      ADD_FAILURE() << "read without its object";
+    } catch (const ole::PropertyBagError& error) {
+      EXPECT_EQ(error.line(), 2);
+    }
+  }
 }
 
 TEST(PropertyBagTest, MalformedTextIsRefusedWithItsLineAndReason) {

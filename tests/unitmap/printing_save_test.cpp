@@ -34,6 +34,9 @@ struct CasoPagina {
   bool textos;
 };
 
+// A case prints as its name, in test listings and failure messages alike.
+void PrintTo(const CasoPagina& c, std::ostream* os) { *os << c.nombre; }
+
 class SavedPage : public PageTest, public ::testing::WithParamInterface<CasoPagina> {};
 
 TEST_P(SavedPage, TieneSuTamañoYSusSitios) {
