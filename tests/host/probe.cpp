@@ -137,7 +137,7 @@ const ole::Interface& Probe::dispatchInterface() const {
           .method("Ask", 13, &Probe::Ask, {P("Prompt")})
           .method("SaveAs", 14, &Probe::SaveAs, {P("Title")})
           .method("ChoosePrinter", 15, &Probe::ChoosePrinter)
-          .method("PrintPage", 16, &Probe::PrintPage)
+          .method("PrintPage", 17, &Probe::PrintPage)
           .method("StartTimer", 8, &Probe::StartTimer, {P("Interval")})
           .method("StopTimer", 9, &Probe::StopTimer)
           .variable("FailOnClick", 10, &Probe::FailOnClick)
