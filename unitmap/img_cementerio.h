@@ -203,8 +203,8 @@ class ImgCementerio : public forms::UserControl {
   void PintarImagenZoom();  // the navigator picture copied to the navigator, then its Refresh
   void PintarLeyenda();
   void PintarMonitor();
-  // Scale: a positive, finite scale.
-  static bool EscalaValida(double e);
+  // Scale: positive, finite, and giving a visible size of finite numbers.
+  bool EscalaValida(double e) const;
   // Navigator frame step of ColocarImagen and AjustarEscala.
   void EnviarMarcoZoom(bool bDesdeAjustarEscala);
 
