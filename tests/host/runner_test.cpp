@@ -145,6 +145,10 @@ TEST(RunnerPointer, DragMovesInRoundedStepsWithTheButtonHeld) {
               });
 }
 
+TEST(RunnerPointer, DragAcrossTheWhole32BitRangeStaysOffTheScreen) {
+  ExpectLines("drag P -2147483648 -2147483648 to 2147483647 2147483647 steps 3\n", {});
+}
+
 TEST(RunnerPointer, ModifiersAndOtherButtons) {
   // The move to the point is made with the keys of the command held.
   ExpectLines("mouse down P 1 1 right shift ctrl\nmouse up P 1 1 right\nmouse move P 2 2 left alt\n",
