@@ -54,6 +54,11 @@ void ImgCementerio::UserControl_Show() {
   if (Ambient().UserMode) Modulo().oControl = Extender();
 }
 
-void ImgCementerio::UserControl_Terminate() { DescargarImagenes(); }
+void ImgCementerio::UserControl_Terminate() {
+  DescargarImagenes();
+  // The host's monitor form holds this control in its Imagen: letting go of
+  // the form here is what lets both be freed once the host removes us.
+  FrmMonitorExt = nullptr;
+}
 
 }  // namespace marvessa

@@ -190,6 +190,12 @@ class ImgCementerio : public forms::UserControl {
   void CambiaEstadoUnidad(std::int32_t nIndice, std::uint8_t nEstado, bool bForzar);
   // Unit list and states: helpers.
   std::int32_t UltimaUnidad() const;  // upper bound of aUnidades; error 9 when never built
+  // Builds aUnidades from the nine list strings, unit by unit; the first bad
+  // field ends it with its error.
+  void LeerUnidades(const ole::String& PcMapaUnidad, const ole::String& PcMapaTexto, const ole::String& PcMapaX,
+                    const ole::String& PcMapaY, const ole::String& PcMapaAngulo, const ole::String& PcMapaAncho,
+                    const ole::String& PcMapaAlto, const ole::String& PcMapaImagen, const ole::String& PcMapaEstado,
+                    std::int16_t w, std::int32_t nUltima);
   void SituarUnidad(std::int32_t nIndice, std::int16_t X, std::int16_t Y);
   void RecargarFondo();  // tile (0, 0) reloaded from sImagen
   // Painting.
@@ -203,8 +209,8 @@ class ImgCementerio : public forms::UserControl {
   void PintarImagenZoom();  // the navigator picture copied to the navigator, then its Refresh
   void PintarLeyenda();
   void PintarMonitor();
-  // Scale: a positive, finite scale.
-  static bool EscalaValida(double e);
+  // Scale: positive, finite, and giving a visible size of finite numbers.
+  bool EscalaValida(double e) const;
   // Navigator frame step of ColocarImagen and AjustarEscala.
   void EnviarMarcoZoom(bool bDesdeAjustarEscala);
 

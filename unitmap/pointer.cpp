@@ -36,7 +36,9 @@ void ImgCementerio::AsignarEventosPlano() {
 
 void ImgCementerio::APlano(float& X, float& Y) const {
   const auto& m = Modulo();
-  if (Escala == 0) throw ole::RuntimeError(ole::err::DivisionByZero);
+  // Without a usable scale no plan point lies under the pointer: the point
+  // stays as it is and the hit test finds nothing.
+  if (!EscalaValida(Escala)) return;
   const double f = 1 / Escala;
   X = ole::CSng(double{X} * f + double{m.nOrigenX});
   Y = ole::CSng(double{Y} * f + double{m.nOrigenY});
@@ -57,7 +59,7 @@ bool ImgCementerio::BuscarUnidad(float X, float Y, ole::String& sUnidad, std::in
                                  std::uint8_t& nEstado) {
   nIndice = 0;
   nEstado = 0;
-  if (!bMapeado) return false;
+  if (!bMapeado || !EscalaValida(Escala)) return false;
   const std::int32_t n = UltimaUnidad();
   for (std::int32_t i = 0; i <= n; ++i) {
     const DatosUnidad& u = aUnidades(i);

@@ -1,5 +1,6 @@
 // Rotated picture sets: a type's pictures turned once per type, angle and
 // unit size onto square canvases, kept in the thread's cache aRotadas.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/gdi/gdi.h"
@@ -18,14 +19,37 @@ double Radianes(double grados) { return grados * kPi / 180; }
 
 // A fresh copy of a canvas file of the type folder in a new memory device
 // context; a missing file leaves the device context's one-pixel default.
-gdi::HDC CargarLienzo(const ole::String& ruta) {
+// Only the square D x D of the canvas is ever drawn from, so no more of it is
+// kept: the cache then grows with the units' sizes, not the canvas's.
+gdi::HDC CargarLienzo(const ole::String& ruta, std::int16_t D) {
   const gdi::HBITMAP hBmp =
       gdi::LoadImageA(0, ole::ToAnsi(ruta).c_str(), gdi::IMAGE_BITMAP, 0, 0,
                       gdi::LR_LOADFROMFILE | gdi::LR_CREATEDIBSECTION | gdi::LR_DEFAULTSIZE);
   const gdi::HDC hDC = gdi::CreateCompatibleDC(0);
-  if (hBmp != 0) gdi::SelectObject(hDC, hBmp);
+  if (hBmp == 0) return hDC;
+  gdi::SelectObject(hDC, hBmp);
+  gdi::BITMAP bm{};
+  if (gdi::GetObject(hBmp, sizeof bm, &bm) == 0 || (bm.bmWidth <= D && bm.bmHeight <= D)) return hDC;
+  const std::int32_t ancho = std::min<std::int32_t>(bm.bmWidth, D);
+  const std::int32_t alto = std::min<std::int32_t>(bm.bmHeight, D);
+  const gdi::HBITMAP hCuadrado = gdi::CreateCompatibleBitmap(hDC, ancho, alto);
+  const gdi::HDC hCopia = gdi::CreateCompatibleDC(0);
+  if (hCuadrado == 0 || hCopia == 0) {
+    if (hCuadrado != 0) gdi::DeleteObject(hCuadrado);
+    if (hCopia != 0) gdi::DeleteDC(hCopia);
+    return hDC;
+  }
+  const gdi::HGDIOBJ hAnterior = gdi::SelectObject(hCopia, hCuadrado);
+  gdi::BitBlt(hCopia, 0, 0, ancho, alto, hDC, 0, 0, gdi::SRCCOPY);
+  gdi::SelectObject(hCopia, hAnterior);
+  gdi::DeleteDC(hCopia);
+  gdi::SelectObject(hDC, hCuadrado);
+  gdi::DeleteObject(hBmp);
   return hDC;
 }
+
+// The index of a set lands in the unit's 8-bit nImagenRotada.
+constexpr std::int32_t kMaxRotadas = 256;
 
 std::int32_t Redondo(double v) { return ole::CLng(v); }
 
@@ -78,6 +102,9 @@ std::int32_t ImgCementerio::ObtenerImagenRotada(std::int16_t nImagen, std::int16
   std::int32_t n = 0;
   if (m.aRotadas(0).nAnchoRotada != 0) {
     n = m.aRotadas.UBound() + 1;
+    // A set whose index no unit could hold would fail the unit list anyway:
+    // it is not built, so failing lists do not fill the cache.
+    if (n >= kMaxRotadas) throw ole::RuntimeError(ole::err::Overflow);
     m.aRotadas.ReDimPreserve(n);
   }
 
@@ -99,15 +126,15 @@ std::int32_t ImgCementerio::ObtenerImagenRotada(std::int16_t nImagen, std::int16
   for (std::int32_t e = 0; e <= m.nMaxEstado; ++e) {
     m.aRotadas(n).aEstados.resize(static_cast<std::size_t>(e) + 1);
     DatosRotadaEstado& estado = m.aRotadas(n).aEstados[static_cast<std::size_t>(e)];
-    estado.hDC = CargarLienzo(blanco);
-    estado.hDCMascara = CargarLienzo(negro);
+    estado.hDC = CargarLienzo(blanco, giro.D);
+    estado.hDCMascara = CargarLienzo(negro, giro.D);
     const DatosImagen& info = m.aInfoImagen(nImagen);
     gdi::PlgBlt(estado.hDC, puntos, m.aDCEstado(nImagen, e), 0, 0, info.nAncho, info.nAlto, 0, 0, 0);
     gdi::PlgBlt(estado.hDCMascara, puntos, m.aDCMascara(nImagen), 0, 0, info.nAncho, info.nAlto, 0, 0, 0);
   }
 
   // 9. Selection background, on white.
-  m.aRotadas(n).hDCFondo = CargarLienzo(blanco);
+  m.aRotadas(n).hDCFondo = CargarLienzo(blanco, giro.D);
   const DatosImagen& info = m.aInfoImagen(nImagen);
   gdi::PlgBlt(m.aRotadas(n).hDCFondo, puntos, m.aDCFondo(nImagen), 0, 0, info.nAncho, info.nAlto, 0, 0, 0);
 

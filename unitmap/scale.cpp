@@ -1,6 +1,7 @@
 // Scale and view position: which part of the plan the view shows and how
 // large, kept in step with the scroll bars.
 #include <cmath>
+#include <limits>
 
 #include "platform/ole/arith.h"
 #include "platform/ole/convert.h"
@@ -15,7 +16,14 @@ float Redondeado(double x) { return ole::CSng(ole::RoundHalfEven(x)); }
 
 }  // namespace
 
-bool ImgCementerio::EscalaValida(double e) { return std::isfinite(e) && e > 0; }
+bool ImgCementerio::EscalaValida(double e) const {
+  if (!(std::isfinite(e) && e > 0)) return false;
+  // So small a scale that the visible size overflows, as the 32-bit float it
+  // is kept in, shows no more than a zero one.
+  const auto Finito = [](double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); };
+  const double inversa = 1 / e;
+  return Finito(ScaleWidth() * inversa) && Finito(ScaleHeight() * inversa);
+}
 
 void ImgCementerio::AjustarEscala(double NewEscala, float x, float y, ole::Bool bNoMover) {
   auto& m = Modulo();
@@ -73,11 +81,11 @@ void ImgCementerio::AjustarEscala(double NewEscala, float x, float y, ole::Bool 
     // The second clamp wins: a plan narrower than the view ends against its
     // right edge with a negative origin.
     skip([&] {
-      if (m.nOrigenX < 0) m.nOrigenX = 0;
+      if (!(m.nOrigenX >= 0)) m.nOrigenX = 0;
       if (m.nOrigenX + nAnchoVisible > m.nAnchoImagen) m.nOrigenX = m.nAnchoImagen - nAnchoVisible;
     });
     skip([&] {
-      if (m.nOrigenY < 0) m.nOrigenY = 0;
+      if (!(m.nOrigenY >= 0)) m.nOrigenY = 0;
       if (m.nOrigenY + nAltoVisible > m.nAltoImagen) m.nOrigenY = m.nAltoImagen - nAltoVisible;
     });
   }

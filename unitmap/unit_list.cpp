@@ -1,6 +1,8 @@
 // The unit list: nine fixed-width strings turned into the unit array, each
 // unit placed on the tiles it lies on; and the drawing of every unit into
 // the tile pictures.
+#include <utility>
+
 #include "platform/ole/arith.h"
 #include "platform/ole/convert.h"
 #include "platform/ole/invoke.h"
@@ -97,7 +99,6 @@ ole::Bool ImgCementerio::MapeaExistencia(ole::String& PcMapaUnidad, ole::String&
                                          ole::String& PcMapaY, ole::String& PcMapaAngulo, ole::String& PcMapaAncho,
                                          ole::String& PcMapaAlto, ole::String& PcMapaImagen,
                                          ole::String& PcMapaEstado) {
-  auto& m = Modulo();
   // Count and code width in double precision; the width first, so an empty
   // PcMapaX fails before anything changes.
   const double nUnidades = static_cast<double>(ole::Len(PcMapaX)) / kAnchoXY;
@@ -105,6 +106,26 @@ ole::Bool ImgCementerio::MapeaExistencia(ole::String& PcMapaUnidad, ole::String&
   const std::int32_t nUltima = ole::CLng(nUnidades - 1);
   if (nUltima < 0) throw ole::RuntimeError(ole::err::SubscriptOutOfRange);
 
+  // The new list replaces the earlier one only once every unit of it is
+  // sound: on a failure the earlier list, bMapeado and what is drawn stay.
+  Tabla<DatosUnidad> aAnteriores = std::move(aUnidades);
+  try {
+    LeerUnidades(PcMapaUnidad, PcMapaTexto, PcMapaX, PcMapaY, PcMapaAngulo, PcMapaAncho, PcMapaAlto, PcMapaImagen,
+                 PcMapaEstado, w, nUltima);
+  } catch (...) {
+    aUnidades = std::move(aAnteriores);
+    throw;
+  }
+  SetbMapeado(ole::Bool(nUltima >= 0));
+  return bMapeado;
+}
+
+void ImgCementerio::LeerUnidades(const ole::String& PcMapaUnidad, const ole::String& PcMapaTexto,
+                                 const ole::String& PcMapaX, const ole::String& PcMapaY,
+                                 const ole::String& PcMapaAngulo, const ole::String& PcMapaAncho,
+                                 const ole::String& PcMapaAlto, const ole::String& PcMapaImagen,
+                                 const ole::String& PcMapaEstado, std::int16_t w, std::int32_t nUltima) {
+  auto& m = Modulo();
   aUnidades.ReDim(nUltima);
   const bool bConEstados = ole::Len(PcMapaEstado) > 0;
   for (std::int32_t i = 0; i <= nUltima; ++i) {
@@ -128,8 +149,6 @@ ole::Bool ImgCementerio::MapeaExistencia(ole::String& PcMapaUnidad, ole::String&
     u.bMostrarNumero = ole::VbTrue;
     SituarUnidad(i, X, Y);
   }
-  SetbMapeado(ole::Bool(nUltima >= 0));
-  return bMapeado;
 }
 
 ole::Bool ImgCementerio::Mapea() {

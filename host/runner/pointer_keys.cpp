@@ -1,6 +1,8 @@
 // The user's pointer and keys: points relative to a named window's top-left
 // corner on the screen, queued as input for the waiting loop to deliver.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "host/runner/state.h"
 #include "platform/backend/headless.h"
@@ -14,12 +16,18 @@ namespace {
 using user::MouseButton;
 using user::POINT;
 
+// A point beyond the 32-bit range is as far off the screen as one can be.
+std::int32_t Clamped(double v) {
+  return static_cast<std::int32_t>(std::clamp(v, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
+                                              static_cast<double>(std::numeric_limits<std::int32_t>::max())));
+}
+
 std::optional<POINT> ScreenPoint(State& s, const std::string& target, std::int32_t x, std::int32_t y, int line) {
   Named* n = s.RequireWindow(target, line);
   if (!n) return std::nullopt;
   user::RECT r{};
   user::GetWindowRect(n->sited.hwnd, &r);
-  return POINT{r.left + x, r.top + y};
+  return POINT{Clamped(static_cast<double>(r.left) + x), Clamped(static_cast<double>(r.top) + y)};
 }
 
 MouseButton ButtonOf(std::uint8_t button) {
@@ -44,8 +52,8 @@ unsigned Modifiers(std::uint8_t keys) {
 }
 
 std::int32_t Between(std::int32_t from, std::int32_t to, std::int32_t k, std::int32_t n) {
-  const double exact = static_cast<double>(to - from) * k / n;
-  return from + static_cast<std::int32_t>(std::lround(exact));
+  const double exact = (static_cast<double>(to) - static_cast<double>(from)) * k / n;
+  return Clamped(static_cast<double>(from) + std::round(exact));
 }
 
 // Keys without a target go wherever the keyboard focus is, as a user's do.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "host/script/script.h"
+#include "host/script/shown_token.h"
 #include "host/script/tokens.h"
 
 namespace host::script {
@@ -119,7 +120,7 @@ std::variant<Value, Failure> ParseValue(const Token& token) {
   if (!s.empty() && (std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '-' || s[0] == '+' ||
                      s[0] == '.' || s[0] == '&')) {
     if (auto number = NumberValue(s)) return *number;
-    return Failure{"not a number: " + s};
+    return Failure{"not a number: " + ShownToken(s)};
   }
   if (s.size() > 1 && s[0] == '$' && IsIdentifier(s.substr(1))) {
     value.kind = Value::Kind::Variable;
@@ -140,7 +141,7 @@ std::variant<Value, Failure> ParseValue(const Token& token) {
     value.text = s;
     return value;
   }
-  return Failure{"not a value: " + s};
+  return Failure{"not a value: " + ShownToken(s)};
 }
 
 // Walks the tokens of one line; every expectation fails with a reason.
@@ -164,7 +165,7 @@ class Cursor {
 
   std::string Name(const char* what) {
     std::string w = Word(what);
-    if (!IsIdentifier(w)) throw Failure{std::string("not a name for ") + what + ": " + w};
+    if (!IsIdentifier(w)) throw Failure{std::string("not a name for ") + what + ": " + ShownToken(w)};
     return w;
   }
 
@@ -174,7 +175,7 @@ class Cursor {
     if (standard && (EqualsNoCase(w, "StdFont") || EqualsNoCase(w, "StdPicture"))) return w;
     auto dot = w.find('.');
     if (dot == std::string::npos || !IsIdentifier(w.substr(0, dot)) || !IsIdentifier(w.substr(dot + 1)))
-      throw Failure{"not a programmatic identifier: " + w};
+      throw Failure{"not a programmatic identifier: " + ShownToken(w)};
     return w;
   }
 
@@ -186,7 +187,7 @@ class Cursor {
 
   void Expect(const char* keyword) {
     std::string w = Word(keyword);
-    if (!EqualsNoCase(w, keyword)) throw Failure{std::string("expected '") + keyword + "', found " + w};
+    if (!EqualsNoCase(w, keyword)) throw Failure{std::string("expected '") + keyword + "', found " + ShownToken(w)};
   }
 
   bool Accept(const char* keyword) {
@@ -202,7 +203,7 @@ class Cursor {
     std::string w = Word(what);
     auto v = NumberValue(w);
     if (!v || (v->kind != Value::Kind::Integer16 && v->kind != Value::Kind::Integer32))
-      throw Failure{std::string("expected a whole number for ") + what + ", found " + w};
+      throw Failure{std::string("expected a whole number for ") + what + ", found " + ShownToken(w)};
     return v->integer;
   }
 
@@ -222,7 +223,7 @@ class Cursor {
   }
 
   void Done() {
-    if (!AtEnd()) throw Failure{"unexpected " + tokens_[next_].text};
+    if (!AtEnd()) throw Failure{"unexpected " + ShownToken(tokens_[next_].text)};
   }
 
  private:
@@ -248,7 +249,7 @@ std::uint8_t KeyWord(const std::string& w) {
 std::uint8_t Button(Cursor& c) {
   std::string w = c.Word("button");
   std::uint8_t b = ButtonWord(w);
-  if (b == kNoButton) throw Failure{"not a button: " + w};
+  if (b == kNoButton) throw Failure{"not a button: " + ShownToken(w)};
   return b;
 }
 
@@ -262,7 +263,7 @@ void Modifiers(Cursor& c, std::uint8_t* buttons, std::uint8_t& keys) {
     } else if (std::uint8_t b = ButtonWord(t->text); b && buttons) {
       *buttons |= b;
     } else {
-      throw Failure{"unexpected " + t->text};
+      throw Failure{"unexpected " + ShownToken(t->text)};
     }
     c.Take("modifier");
   }
@@ -317,11 +318,11 @@ CommandBody ParseBody(Cursor& c, int lineNumber, bool nested) {
   if (EqualsNoCase(verb, "set") || EqualsNoCase(verb, "setref")) {
     std::string target = c.Word("object");
     if (!target.empty() && target[0] == '$') {
-      if (!IsIdentifier(target.substr(1))) throw Failure{"not a variable: " + target};
+      if (!IsIdentifier(target.substr(1))) throw Failure{"not a variable: " + ShownToken(target)};
       SetParam p{target.substr(1), c.AnyValue()};
       return p;
     }
-    if (!IsIdentifier(target)) throw Failure{"not a name for object: " + target};
+    if (!IsIdentifier(target)) throw Failure{"not a name for object: " + ShownToken(target)};
     Set s;
     s.object = target;
     s.property = c.Name("property");
@@ -345,6 +346,10 @@ CommandBody ParseBody(Cursor& c, int lineNumber, bool nested) {
   if (EqualsNoCase(verb, "let")) {
     std::string variable = c.Name("variable");
     c.Expect("=");
+    // Only a get or a call follows, so no line nests lets without end.
+    const Token* next = c.Peek();
+    if (!next || next->quoted || !(EqualsNoCase(next->text, "get") || EqualsNoCase(next->text, "call")))
+      throw Failure{"let takes a get or a call"};
     CommandBody body = ParseBody(c, lineNumber, nested);
     if (auto* g = std::get_if<Get>(&body)) {
       g->storeIn = variable;
@@ -374,7 +379,7 @@ CommandBody ParseBody(Cursor& c, int lineNumber, bool nested) {
     } else if (EqualsNoCase(action, "up")) {
       m.action = Mouse::Action::Up;
     } else {
-      throw Failure{"not a mouse action: " + action};
+      throw Failure{"not a mouse action: " + ShownToken(action)};
     }
     m.target = c.Name("target");
     m.x = c.Integer("x");
@@ -436,7 +441,7 @@ CommandBody ParseBody(Cursor& c, int lineNumber, bool nested) {
     } else if (EqualsNoCase(action, "up")) {
       k.down = false;
     } else {
-      throw Failure{"not a key action: " + action};
+      throw Failure{"not a key action: " + ShownToken(action)};
     }
     if (const Token* t = c.Peek(); t && !t->quoted && IsIdentifier(t->text)) k.target = c.Name("target");
     k.code = c.Integer("key code");
@@ -476,10 +481,10 @@ CommandBody ParseBody(Cursor& c, int lineNumber, bool nested) {
       } else if (EqualsNoCase(answer, printer ? "cancel" : "no")) {
         a.accept = false;
       } else {
-        throw Failure{"not an answer: " + answer};
+        throw Failure{"not an answer: " + ShownToken(answer)};
       }
     } else {
-      throw Failure{"not a dialog: " + dialog};
+      throw Failure{"not a dialog: " + ShownToken(dialog)};
     }
     return a;
   }
@@ -496,7 +501,7 @@ CommandBody ParseBody(Cursor& c, int lineNumber, bool nested) {
     return s;
   }
   if (EqualsNoCase(verb, "print")) return Print{c.Rest()};
-  throw Failure{"unknown command: " + verb};
+  throw Failure{"unknown command: " + ShownToken(verb)};
 }
 
 Command ParseCommand(Cursor& c, int lineNumber, bool nested) {

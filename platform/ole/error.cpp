@@ -18,6 +18,7 @@ std::string StandardDescription(std::int32_t number) {
     case err::SubscriptOutOfRange: return "Subscript out of range";
     case err::DivisionByZero: return "Division by zero";
     case err::TypeMismatch: return "Type mismatch";
+    case err::OutOfStackSpace: return "Out of stack space";
     case err::ObjectNotSet: return "Object variable or With block variable not set";
     case err::InvalidUseOfNull: return "Invalid use of Null";
     case err::DataValueNotFound: return "Data value named not found";

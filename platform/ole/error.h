@@ -40,6 +40,7 @@ constexpr std::int32_t OutOfMemory = 7;
 constexpr std::int32_t SubscriptOutOfRange = 9;
 constexpr std::int32_t DivisionByZero = 11;
 constexpr std::int32_t TypeMismatch = 13;
+constexpr std::int32_t OutOfStackSpace = 28;
 constexpr std::int32_t ObjectNotSet = 91;
 constexpr std::int32_t InvalidUseOfNull = 94;
 constexpr std::int32_t DataValueNotFound = 327;

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "platform/ole/call_depth.h"
+
 namespace ole {
 
 namespace {
@@ -49,6 +51,7 @@ Variant Call(Object& object, const Member* member, Kind kind, Args& args) {
     }
   }
   try {
+    const NestedCall nested;
     return accessor.call(object, full);
   } catch (const std::bad_alloc&) {
     Fail(err::OutOfMemory);

@@ -15,7 +15,8 @@
 // is dropped. A sink may call back into the object, raise further events,
 // connect or disconnect while an event is being raised. A run-time error
 // thrown by a sink goes back to the raiser, as an error in an event handler
-// does.
+// does. Raising counts as a nested call (call_depth.h): an event raised from
+// within its own handlers without end fails with error 28.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -25,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ole/call_depth.h"
 #include "platform/ole/event_interface.h"
 #include "platform/ole/interface.h"
 
@@ -99,6 +101,7 @@ void Object::Deliver(const EventDecl& event, Tuple& refs, std::index_sequence<I.
   // connects, disconnects or releases.
   const std::vector<Connection> snapshot = connections_;
   const auto keepAlive = weak_from_this().lock();
+  const NestedCall nested;
   for (const Connection& c : snapshot) {
     if (!Connected(c.cookie)) continue;
     (*c.sink)(event, std::span<Variant>(values));

@@ -2,6 +2,7 @@
 // line printed is compared.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -146,6 +147,10 @@ TEST(RunnerPointer, DragMovesInRoundedStepsWithTheButtonHeld) {
                   "event P MouseUp 1 0 10 5",
                   "event P Click",
               });
+}
+
+TEST(RunnerPointer, DragAcrossTheWhole32BitRangeStaysOffTheScreen) {
+  ExpectLines("drag P -2147483648 -2147483648 to 2147483647 2147483647 steps 3\n", {});
 }
 
 TEST(RunnerPointer, ModifiersAndOtherButtons) {
@@ -380,6 +385,16 @@ TEST(RunnerStops, MalformedScriptsAndUnknownNamesExitWithTwo) {
     EXPECT_EQ(run.errors, c.error) << c.script;
     EXPECT_EQ(run.lines, c.printed) << c.script;
   }
+}
+
+// A handler that calls back into what raised its event recurses until the
+// platform stops it; the failed call is reported and the script goes on.
+TEST(RunnerEvents, AHandlerRecursingWithoutEndFailsWithError28AndTheScriptGoesOn) {
+  const probe::ScriptRun run = ::Run("on P Changed call P Accumulate 1\ncall P Accumulate 1\nprint after\n");
+  EXPECT_EQ(run.status, Status::Ok) << run.errors;
+  EXPECT_EQ(std::count(run.lines.begin(), run.lines.end(), "P.Accumulate error 28 Out of stack space"), 1);
+  ASSERT_FALSE(run.lines.empty());
+  EXPECT_EQ(run.lines.back(), "after");
 }
 
 }  // namespace

@@ -203,6 +203,8 @@ TEST(ScriptCommands, MalformedLinesReportTheirLineAndReason) {
       {"mouse hover M 1 2", "not a mouse action"},
       {"answer msgbox maybe", "not an answer"},
       {"let v = wait 5", "let takes a get or a call"},
+      {"let v = let w = get M Escala", "let takes a get or a call"},
+      {"let v = \"get\" M Escala", "let takes a get or a call"},
       {"on M E on M E wait 1", "cannot hold another on"},
       {"set M", "missing"},
       {"call M F 12abc", "not a number"},
@@ -221,6 +223,39 @@ TEST(ScriptCommands, MalformedLinesReportTheirLineAndReason) {
     const ParseError& error = std::get<ParseError>(parsed);
     EXPECT_EQ(error.line, 2) << c.line;
     EXPECT_NE(error.reason.find(c.reason), std::string::npos) << c.line << " -> " << error.reason;
+  }
+}
+
+TEST(ScriptCommands, LetsNestedWithoutEndAreRefusedWithoutRecursion) {
+  std::string line = "on M E";
+  for (int i = 0; i < 200000; ++i) line += " let a =";
+  line += " get M X";
+  auto parsed = Parse("wait 1\n" + line + "\n");
+  ASSERT_TRUE(std::holds_alternative<ParseError>(parsed));
+  EXPECT_EQ(std::get<ParseError>(parsed).line, 2);
+  EXPECT_EQ(std::get<ParseError>(parsed).reason, "let takes a get or a call");
+}
+
+// What a message quotes of the offending token is cut to 60 characters
+// followed by the token's length, and its control characters show.
+TEST(ScriptCommands, MessagesQuoteAtMostTheStartOfTheToken) {
+  struct Case {
+    std::string line, reason;
+  };
+  std::string e70;
+  for (int i = 0; i < 70; ++i) e70 += "\u00e9";
+  const Case cases[] = {
+      {"jump" + std::string(1000000, 'x'), "unknown command: jump" + std::string(56, 'x') + "... (1000004 characters)"},
+      {"wait " + std::string(60, '7') + "x", "expected a whole number for milliseconds, found " + std::string(60, '7') +
+                                                 "... (61 characters)"},
+      {"jump" + std::string(56, 'x'), "unknown command: jump" + std::string(56, 'x')},
+      {"jump\x01\x1b[2J\x7f", "unknown command: jump{1}{27}[2J{127}"},
+      {"call M F 1" + e70, "not a number: 1" + e70.substr(0, 2 * 59) + "... (71 characters)"},
+  };
+  for (const Case& c : cases) {
+    auto parsed = ParseLine(c.line, 3);
+    ASSERT_TRUE(std::holds_alternative<ParseError>(parsed)) << c.reason;
+    EXPECT_EQ(std::get<ParseError>(parsed).reason, c.reason);
   }
 }
 

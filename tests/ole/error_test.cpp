@@ -22,6 +22,7 @@ TEST(ErrorTest, StandardDescriptions) {
       {9, "Subscript out of range"},
       {11, "Division by zero"},
       {13, "Type mismatch"},
+      {28, "Out of stack space"},
       {91, "Object variable or With block variable not set"},
       {94, "Invalid use of Null"},
       {380, "Invalid property value"},

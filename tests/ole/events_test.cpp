@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/error_of.h"
+#include "platform/ole/call_depth.h"
 #include "platform/ole/interface_builder.h"
 #include "platform/ole/invoke.h"
 
@@ -144,6 +145,32 @@ TEST(EventDeclarationTest, UndeclaredEventsAndWrongArgumentCountsAreFaults) {
   EXPECT_THROW(r.Short(), std::logic_error);
   EXPECT_THROW(ole::EventInterfaceBuilder("__X", {}).event<>("A", 1).event<>("a", 2).build(), std::logic_error);
   EXPECT_THROW(ole::EventInterfaceBuilder("__X", {}).event<>("A", 1).event<>("B", 1).build(), std::logic_error);
+}
+
+// A handler that calls back into the object raising its event, which raises
+// it again, recurses without end until the depth limit stops it with error
+// 28, which goes back along the chain like any other error.
+TEST_F(EventsTest, CallsAndEventsNestedWithoutEndStopWithOutOfStackSpace) {
+  bool caught = false;
+  zoom->Advise([&](const ole::EventDecl&, std::span<Variant>) {
+    if (!caught) {
+      ole::Invoke(zoom, "Refresh", ole::Kind::Method);
+      return;
+    }
+    // A host that reports the failed call and goes on.
+    EXPECT_EQ(ErrorOf([&] { ole::Invoke(zoom, "Refresh", ole::Kind::Method); }),
+              ole::NestedCallDepth() >= ole::kMaxNestedCalls - 1 ? ole::err::OutOfStackSpace : 0);
+  });
+  EXPECT_EQ(ErrorOf([&] { ole::Invoke(zoom, "Refresh", ole::Kind::Method); }), ole::err::OutOfStackSpace);
+  // Every call counts a level and so does every raising.
+  EXPECT_EQ(zoom->log.size(), static_cast<std::size_t>(ole::kMaxNestedCalls / 2));
+  EXPECT_EQ(ole::NestedCallDepth(), 0);
+
+  caught = true;
+  zoom->log.clear();
+  EXPECT_EQ(ErrorOf([&] { ole::Invoke(zoom, "Refresh", ole::Kind::Method); }), 0);
+  EXPECT_EQ(zoom->log.size(), static_cast<std::size_t>(ole::kMaxNestedCalls / 2));
+  EXPECT_EQ(ole::NestedCallDepth(), 0);
 }
 
 }  // namespace

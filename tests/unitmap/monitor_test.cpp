@@ -5,6 +5,7 @@
 #include "auxwin/frm_monitor.h"
 #include "platform/backend/headless.h"
 #include "platform/gdi/gdi.h"
+#include "platform/ole/class_registry.h"
 #include "platform/ole/std_font.h"
 #include "platform/user/event_loop.h"
 #include "platform/user/input.h"
@@ -240,6 +241,32 @@ TEST_F(MonitorTest, ExternalModeAnnouncesTheMonitorAroundTheDrawing) {
   EXPECT_EQ(gdi::GetPixel(propio->hDC(), 512, 384), Ref(0x336699));
   EXPECT_FALSE(T::bMonitorActivo(*mapa));
   propio->Unload();
+}
+
+// The host's form holds the control in Imagen while the control holds the
+// form: removing the control frees both.
+TEST_F(MonitorTest, RemovingTheControlFreesItAndTheHostsMonitorForm) {
+  Trozos({300}, {200}, 0x336699);
+  std::weak_ptr<marvessa::ImgCementerio> controlSuelto;
+  std::weak_ptr<marvessa::FrmMonitor> formSuelto;
+  {
+    auto propio = std::make_shared<marvessa::FrmMonitor>();
+    propio->Load();
+    const ole::ObjectPtr objeto = ole::CreateObject("Marvessa.ImgCementerio");
+    auto control = std::dynamic_pointer_cast<marvessa::ImgCementerio>(objeto);
+    const ole::ObjectPtr ext = forms::SiteControl(*form, objeto, "Suelto", 0, 0, 200, 100, true, nullptr);
+    ole::PutPropertyRef(ext, "FrmMonitorExt", propio);
+    ole::Invoke(ext, "Refresh", ole::Kind::Method);
+    ASSERT_EQ(propio->Imagen, objeto);
+    propio->Unload();
+    Quitar(*control);
+    // The remembered host-visible object outlives its control by design.
+    marvessa::Modulo().oControl = nullptr;
+    controlSuelto = control;
+    formSuelto = propio;
+  }
+  EXPECT_TRUE(controlSuelto.expired());
+  EXPECT_TRUE(formSuelto.expired());
 }
 
 TEST_F(MonitorTest, FailuresReachTheHostsCallsButNeverTheCursorOrLaterRepaints) {

@@ -51,11 +51,13 @@ TEST_F(UnitMapPointerTest, HitTestReadsThePlanPointAtScaleAndOrigin) {
 
 TEST_F(UnitMapPointerTest, FailuresInAHandlerStayInsideIt) {
   Preparar({U(u"A001", 20, 20)});
-  PonerEscala(0);
+  // At this scale the point lies beyond 16 bits of the plan.
+  PonerEscala(1e-4);
   Click(25, 25);
-  EXPECT_TRUE(eventos.empty());
-  // The move there, the press and the release each stop at the division.
-  EXPECT_EQ(contenidos, (std::vector<std::int32_t>{11, 11, 11}));
+  // The move there and the release each stop at the hit test; the press
+  // tests nothing.
+  EXPECT_EQ(NombresEventos(), std::vector<std::string>{"MouseDown"});
+  EXPECT_EQ(contenidos, (std::vector<std::int32_t>{6, 6}));
   contenidos.clear();
 }
 

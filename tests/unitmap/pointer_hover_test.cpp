@@ -41,6 +41,22 @@ TEST_F(UnitMapPointerTest, MoveCarriesThePlanPoint) {
   EXPECT_EQ(Sng(e.args[3]), 60.0f);
 }
 
+TEST_F(UnitMapPointerTest, MovesUnderAScaleThatIsNoScaleFindNoUnitAndFailNothing) {
+  const double escalas[] = {0, -1, 1e-318};
+  for (const double escala : escalas) {
+    SCOPED_TRACE(escala);
+    Preparar({U(u"A001", 20, 20)});
+    Escribir("bMostrarDatos", ole::VbTrue);
+    Escribir("Escala", escala);
+    contenidos.clear();
+    Mover(25, 25);
+    Mover(26, 26);
+    EXPECT_EQ(contenidos, std::vector<std::int32_t>{});
+    EXPECT_EQ(marvessa::ImgCementerioTest::nUnidadBajoRaton(*mapa), -1);
+    EXPECT_EQ(Cuantos("MouseMove"), 2);
+  }
+}
+
 class ZoomTest : public UnitMapPointerTest {
  protected:
   void SetUp() override {

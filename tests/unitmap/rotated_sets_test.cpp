@@ -45,15 +45,15 @@ TEST(RotatedGeometry, TheLargestUnitReachesPastItsSquare) {
 class RotatedTest : public PicturesTest {
  protected:
   // Type 1 in states 0 and 1: red over green, its selection picture blue,
-  // its mask all white; the two canvases when asked for.
-  void Cargar(bool lienzos = true) {
+  // its mask all white; the two canvases, ancho x alto, when asked for.
+  void Cargar(bool lienzos = true, std::int32_t ancho = 40, std::int32_t alto = 40) {
     tipos = Sub("types");
     Bmp(tipos / "U011.bmp", Imagen(27, 15, [](int, int y) { return y < 7 ? kRojo : kVerde; }));
     Bmp(tipos / "S01.bmp", 27, 15, kAzul);
     Bmp(tipos / "M01.bmp", 27, 15, kBlanco);
     if (lienzos) {
-      Bmp(tipos / "Intercambio.bmp", 40, 40, kBlanco);
-      Bmp(tipos / "IntercambioNegro.bmp", 40, 40, 0);
+      Bmp(tipos / "Intercambio.bmp", ancho, alto, kBlanco);
+      Bmp(tipos / "IntercambioNegro.bmp", ancho, alto, 0);
     }
     Tipo(true, 1);
     Tipo(false, 2);
@@ -129,10 +129,41 @@ TEST_F(RotatedTest, ATypeBeyondTheTablesFailsAfterTheSlotTookTheKey) {
   EXPECT_EQ(r.nImagen, 5);
   EXPECT_EQ(r.nAnchoRotada, 37);
   ASSERT_EQ(r.aEstados.size(), 1u);
-  EXPECT_EQ(TamañoDC(r.aEstados[0].hDC), (gdi::SIZE{40, 40}));
+  EXPECT_EQ(TamañoDC(r.aEstados[0].hDC), (gdi::SIZE{37, 37}));
   EXPECT_EQ(r.hDCFondo, 0u);
   // The same key again finds the half-built record.
   EXPECT_EQ(ErrorOf([&] { EXPECT_EQ(Rotada(5, 45, 27, 15), 0); }), 0);
+}
+
+// Only the square of side D is ever drawn from a set, so each picture keeps
+// no more of its canvas than that; a canvas smaller than the square stays as
+// it is.
+TEST_F(RotatedTest, EachPictureKeepsOnlyTheSquareOfItsCanvas) {
+  struct Caso {
+    std::int32_t anchoLienzo, altoLienzo;
+    gdi::SIZE guardado;
+  };
+  const Caso casos[] = {{368, 368, {37, 37}}, {20, 368, {20, 37}}, {30, 30, {30, 30}}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.anchoLienzo);
+    marvessa::ReiniciarTablas();
+    Cargar(true, c.anchoLienzo, c.altoLienzo);
+    const marvessa::DatosRotada& r = Modulo().aRotadas(Rotada(1, 45, 27, 15));
+    for (const gdi::HDC dc : {r.aEstados.at(0).hDC, r.aEstados.at(1).hDCMascara, r.hDCFondo})
+      EXPECT_EQ(TamañoDC(dc), c.guardado);
+    EXPECT_EQ(gdi::GetPixel(r.aEstados.at(1).hDCMascara, 1, 1), Ref(0));
+    EXPECT_EQ(gdi::GetPixel(r.hDCFondo, 1, 1), Ref(kBlanco));
+  }
+}
+
+// The unit's index of its set is 8-bit: past 256 sets a new one fails with
+// error 6 before anything is built, however often it is asked for.
+TEST_F(RotatedTest, NoSetIsBuiltPastTheIndexAUnitCanHold) {
+  Cargar();
+  for (std::int16_t i = 0; i < 256; ++i) ASSERT_EQ(Rotada(1, static_cast<std::int16_t>(1 + i), 27, 15), i);
+  for (int vez = 0; vez < 3; ++vez) EXPECT_EQ(ErrorOf([&] { Rotada(1, 1000, 27, 15); }), 6);
+  EXPECT_EQ(Modulo().aRotadas.UBound(), 255);
+  EXPECT_EQ(Rotada(1, 1, 27, 15), 0) << "the sets built stay";
 }
 
 }  // namespace

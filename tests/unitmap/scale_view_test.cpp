@@ -144,6 +144,26 @@ TEST_F(ScaleTest, AScaleThatIsNoPositiveNumberKeepsTheCurrentOne) {
   }
 }
 
+// So small a scale that the visible size overflows is no better than zero,
+// with a plan to fit to or without one; the view stays usable afterwards.
+TEST_F(ScaleTest, AScaleTooSmallForAFiniteViewKeepsTheCurrentOne) {
+  for (const std::int16_t lado : {std::int16_t{1000}, std::int16_t{0}}) {
+    SCOPED_TRACE(lado);
+    Vista(lado, lado);
+    Ajustar(1.5);
+    Ajustar(1e-318);
+    Ajustar(2e-323);
+    EXPECT_EQ(Escala(), 1.5);
+    EXPECT_EQ(mapa->nAnchoVisible, 267);
+    EXPECT_TRUE(std::isfinite(OrigenX()) && std::isfinite(OrigenY()));
+    Ajustar(1);
+    EXPECT_EQ(Escala(), 1);
+    Mapear(ListaSimple(2));
+    EXPECT_EQ(ErrorOf([&] { Llamar("Mapea"); }), 0);
+    EXPECT_EQ(ErrorOf([&] { Llamar("Refresh"); }), 0);
+  }
+}
+
 TEST_F(ScaleTest, APlanOfSizeZeroIsNotFittedTo) {
   Vista(0, 0);
   marvessa::Modulo().nAnchoImagen = 0;

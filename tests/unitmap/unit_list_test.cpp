@@ -102,7 +102,7 @@ FilaUnidad Fila(std::int32_t i) {
   return {u"U00" + n, n, u"10", u"10", u"0", u"10", u"10", u"1", u"1"};
 }
 
-TEST_F(UnitListTest, ABadFieldFailsThatUnitAndLeavesTheNewArrayStanding) {
+TEST_F(UnitListTest, ABadFieldFailsTheListAndKeepsTheEarlierOne) {
   marvessa::Modulo().aInfoImagen.ReDim(2);
   marvessa::Modulo().aInfoImagen(2).nAncho = 300;
   struct Caso {
@@ -125,20 +125,21 @@ TEST_F(UnitListTest, ABadFieldFailsThatUnitAndLeavesTheNewArrayStanding) {
     if (c.texto == u"0") filas[1].imagen = u"2";
     if (c.texto == u"00") filas[1].imagen = u"9";
     EXPECT_EQ(ErrorAlMapear(ListaDe(filas)), c.error);
-    ASSERT_EQ(NumeroUnidades(), 3);
-    EXPECT_TRUE(static_cast<bool>(Unidad(0).bMostrarNumero));  // complete
-    EXPECT_EQ(Unidad(1).Unidad, u"U002");                        // partly filled
-    EXPECT_FALSE(static_cast<bool>(Unidad(1).bMostrarNumero));
-    EXPECT_EQ(Unidad(2).Unidad, u"");  // cleared
+    ASSERT_EQ(NumeroUnidades(), 1);
+    EXPECT_EQ(Unidad(0).Unidad, u"U001");
+    EXPECT_EQ(ole::CLng(Llamar("GetIndice", {ole::String(u"U001")})), 0);
     EXPECT_TRUE(static_cast<bool>(marvessa::ImgCementerioTest::bMapeado(*mapa)));
+    EXPECT_EQ(ErrorOf([&] { Llamar("Mapea"); }), 0);
   }
 }
 
-TEST_F(UnitListTest, AStateStringShorterThanTheListFailsAtTheFirstUnitWithout) {
+TEST_F(UnitListTest, AStateStringShorterThanTheListFailsAndLeavesNoList) {
   Lista l = ListaSimple(3);
   l[8] = u"12";
   EXPECT_EQ(ErrorAlMapear(l), 13);
-  EXPECT_EQ(Unidad(1).Estado, 2);
+  EXPECT_EQ(NumeroUnidades(), 0);
+  EXPECT_FALSE(static_cast<bool>(marvessa::ImgCementerioTest::bMapeado(*mapa)));
+  EXPECT_EQ(ole::CLng(Llamar("GetIndice", {ole::String(u"U002")})), -1);
 }
 
 TEST_F(UnitListTest, UnitsTurnedOffHalfTurnsGetARotatedSet) {

@@ -1,5 +1,7 @@
 // The boundary: run-time errors raised in window procedures, timer
 // procedures and notifications are reported and go no further.
+#include <memory>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -55,18 +57,23 @@ TEST_F(Guard, AReplacedProcedureSeesTheErrorOfTheOneItCalls) {
     if (m == WM_USER) throw ole::RuntimeError(ole::err::TypeMismatch);
     return 0;
   };
-  LONG previous = 0;
-  bool sawError = false;
-  previous = SetWindowLong(w, GWL_WNDPROC, RegisterWindowProcedure([&](HWND h, UINT m, WPARAM wp, LPARAM lp) {
-                             try {
-                               return CallWindowProc(previous, h, m, wp, lp);
-                             } catch (const ole::RuntimeError&) {
-                               sawError = true;
-                               throw;
-                             }
-                           }));
+  // The procedure outlives the test body (the fixture destroys the window),
+  // so what it reads is shared with it rather than borrowed from the body.
+  struct Seen {
+    LONG previous = 0;
+    bool error = false;
+  };
+  const auto seen = std::make_shared<Seen>();
+  seen->previous = SetWindowLong(w, GWL_WNDPROC, RegisterWindowProcedure([seen](HWND h, UINT m, WPARAM wp, LPARAM lp) {
+                                   try {
+                                     return CallWindowProc(seen->previous, h, m, wp, lp);
+                                   } catch (const ole::RuntimeError&) {
+                                     seen->error = true;
+                                     throw;
+                                   }
+                                 }));
   SendMessage(w, WM_USER, 0, 0);
-  EXPECT_TRUE(sawError);
+  EXPECT_TRUE(seen->error);
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].number, ole::err::TypeMismatch);
 }

@@ -25,7 +25,8 @@ int ReadFromMemory(GifFileType* gif, GifByteType* out, int wanted) {
   auto* source = static_cast<MemorySource*>(gif->UserData);
   const std::size_t left = source->bytes.size() - source->at;
   const std::size_t n = std::min(left, static_cast<std::size_t>(std::max(wanted, 0)));
-  std::memcpy(out, source->bytes.data() + source->at, n);
+  // An empty buffer has no data pointer to copy from.
+  if (n != 0) std::memcpy(out, source->bytes.data() + source->at, n);
   source->at += n;
   return static_cast<int>(n);
 }
