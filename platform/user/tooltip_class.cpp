@@ -77,11 +77,12 @@ RECT ToolRect(const Tool& tool) {
 
 bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
-// The latest tool registered for the window that holds the pointer.
+// The latest tool registered for the window that holds the pointer; none
+// while another window lies over that point.
 const Tool* ToolUnderPointer(const Balloon& balloon, HWND window) {
   POINT p;
   GetCursorPos(&p);
-  if (!IsWindow(window) || !ScreenToClient(window, &p)) return nullptr;
+  if (WindowFromPoint(p) != window || !ScreenToClient(window, &p)) return nullptr;
   for (auto it = balloon.tools.rbegin(); it != balloon.tools.rend(); ++it) {
     if (it->window == window && Contains(ToolRect(*it), p)) return &*it;
   }

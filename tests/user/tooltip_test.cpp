@@ -208,6 +208,13 @@ TEST_F(Tooltip, TheCheckTimerHidesTheTipOnceThePointerLeavesTheTool) {
   EXPECT_FALSE(View().visible);
   hl::Wait(1);
   EXPECT_TRUE(View().visible);
+
+  // A window lying over the tool (a button on the plan) takes the pointer
+  // off it too, though the point is inside the tool's rectangle.
+  rec.Child(form, "button", RECT{10, 150, 60, 180});
+  hl::MoveTo(POINT{20, 160});
+  hl::Wait(100);
+  EXPECT_FALSE(View().visible);
 }
 
 TEST_F(Tooltip, ANewBurstOfMouseActivityAsksAgainAndTheLatestTextWins) {
