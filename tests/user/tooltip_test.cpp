@@ -53,8 +53,10 @@ struct Hook {
 
 class Tooltip : public ::testing::Test {
  protected:
-  Recorder rec;
+  // The hooks outlive the windows, whose destruction they still see.
   Hook hook;
+  Hook second;  // over a balloon made later in a test
+  Recorder rec;
   HWND form = 0, plan = 0, balloon = 0;
   LONG planProcedure = 0;
 
@@ -158,7 +160,6 @@ TEST_F(Tooltip, AToolRegisteredUnderARestingPointerCountsFromThen) {
   DestroyWindow(balloon);
   // A new balloon over the plan while the pointer rests on it, as when the
   // pointer comes onto another unit: no further move is needed.
-  Hook second;
   balloon = MakeBalloon(second);
   EXPECT_TRUE(second.seen.empty()) << "the move comes once the procedure is in place";
   hl::Flush();
