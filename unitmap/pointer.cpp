@@ -7,7 +7,6 @@
 #include "auxwin/proc_tooltip_text.h"
 #include "platform/ole/arith.h"
 #include "platform/ole/convert.h"
-#include "platform/user/clock.h"
 #include "platform/user/event_loop.h"
 #include "unitmap/img_cementerio.h"
 
@@ -104,24 +103,15 @@ void ImgCementerio::ImgPatio_MouseDown(std::int16_t& Button, std::int16_t& Shift
   bPulsado = true;
 
   if (ModoMarcarZoom() && Button == 1 && bMapeado) {
-    // One step at once, then none until 0.4 s after the press, then one on
-    // every other pass until the release clears the hold.
-    const float t0 = user::TimeOfDaySeconds();
-    bool bPrimerPaso = true;
-    bZoomPulsado = true;
-    while (bZoomPulsado) {
-      while (bZoomPulsado && bPrimerPaso) {
-        if (OptZoomMas.Value()) {
-          AjustarEscala(Escala + PrecisionEscala, X0, Y0, ole::VbFalse);
-        } else if (OptZoomMenos.Value()) {
-          AjustarEscala(Escala - PrecisionEscala, X0, Y0, ole::VbFalse);
-        }
-        bPrimerPaso = false;
-        user::DoEvents();
+    // The hold repeats like a held zoom button, about the pressed point,
+    // until the release clears it.
+    RepetirPulsado(bZoomPulsado, [&] {
+      if (OptZoomMas.Value()) {
+        AjustarEscala(Escala + PrecisionEscala, X0, Y0, ole::VbFalse);
+      } else if (OptZoomMenos.Value()) {
+        AjustarEscala(Escala - PrecisionEscala, X0, Y0, ole::VbFalse);
       }
-      bPrimerPaso = double{t0} + 0.4 < double{user::TimeOfDaySeconds()};
-      user::DoEvents();
-    }
+    });
     float ValorH = ScrollHor.Value();
     float ValorV = ScrollVer.Value();
     RaiseEvent("ScrollRealizado", ValorH, ValorV);
