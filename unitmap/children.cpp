@@ -62,7 +62,7 @@ void ImgCementerio::CrearControles() {
   ImgPatio.SetFillStyle(0);
   ImgPatio.SetFontName(u"Arial");
   ImgPatio.SetFontSize(26.25f);
-  ImgPatio.SetMousePointer(0);
+  ImgPatio.SetMousePointer(forms::vbDefault);
   ImgPatio.SetPicture(Dibujo(design::PlanSurfacePicture()));
 
   ImgPatio.Add(CmmMonitor, "CmmMonitor");

@@ -73,7 +73,7 @@ void ImgCementerio::AjustarEscalaZoom(std::int16_t PosH, std::int16_t PosV, std:
   };
   const double NuevaEscala = Ancho < Alto ? ole::Divide(AltoPadre, Razon(m.nAltoImagen, m.nAltoZoom) * Alto)
                                           : ole::Divide(AnchoPadre, Razon(m.nAnchoImagen, m.nAnchoZoom) * Ancho);
-  AjustarEscala(NuevaEscala, -1, -1, ole::VbTrue);
+  AjustarEscala(NuevaEscala, kAnclaCentro, kAnclaCentro, ole::VbTrue);
   ole::Bool bMostrarZona = ole::VbFalse;
   ClickZoom(1, 0, PosH, PosV, bMostrarZona);
 }

@@ -293,7 +293,7 @@ ole::Bool ImgCementerio::CargarImagen(const ole::String& PathImagen, const ole::
   m.nAltoImagen = nAltoTotal;
 
   // 11. Recompute the view for the new plan size, silently.
-  skip([&] { AjustarEscala(Escala, -2, -1, ole::VbFalse); });
+  skip([&] { AjustarEscala(Escala, kAjusteSilencioso, kAnclaCentro, ole::VbFalse); });
 
   // 12.
   bColocando = false;

@@ -12,6 +12,17 @@
 
 namespace marvessa {
 
+namespace {
+
+// The window timer that watches the Ctrl key while units are selected.
+constexpr std::uintptr_t kTimerCtrl = 999;
+constexpr std::uint32_t kPeriodoTimerCtrl = 100;  // ms
+// A press becomes a drag once the pointer is more than this many plan
+// units from it along either axis.
+constexpr float kUmbralArrastre = 5.0f;
+
+}  // namespace
+
 void ImgCementerio::AsignarEventosPlano() {
   ImgPatio.OnMouseDown = [this](std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) {
     ImgPatio_MouseDown(Button, Shift, X, Y);
@@ -133,7 +144,7 @@ void ImgCementerio::ImgPatio_MouseUp(std::int16_t& Button, std::int16_t& Shift, 
   }
 
   APlano(X, Y);
-  ImgPatio.SetMousePointer(0);
+  ImgPatio.SetMousePointer(forms::vbDefault);
   if (!bPulsado) return;
   bPulsado = false;
   if (bArrastrado) {
@@ -157,11 +168,11 @@ void ImgCementerio::ImgPatio_MouseUp(std::int16_t& Button, std::int16_t& Shift, 
       const bool bAhora = static_cast<bool>(aUnidades(i).bSeleccionada);
       if (!TimePropuesta.Enabled() && bAhora) {
         TimePropuesta.SetEnabled(true);
-        IniciarTimerCtrl(ImgPatio.hWnd(), 999, 100);
+        IniciarTimerCtrl(ImgPatio.hWnd(), kTimerCtrl, kPeriodoTimerCtrl);
       }
       if (TimePropuesta.Enabled() && !bAhora && !ole::CBool(HayPropuesta())) {
         TimePropuesta.SetEnabled(false);
-        user::KillTimer(ImgPatio.hWnd(), 999);
+        user::KillTimer(ImgPatio.hWnd(), kTimerCtrl);
       }
       const DatosUnidad& v = aUnidades(i);
       RaiseEvent("SeleccionUnidad", bAhora ? v.Unidad : ole::String(), std::int16_t{v.Estado});
@@ -182,10 +193,10 @@ void ImgCementerio::ImgPatio_MouseMove(std::int16_t& Button, std::int16_t& Shift
   APlano(X, Y);
 
   if (bPulsado && Button == 1 && (ScrollHor.Visible() || ScrollVer.Visible()) && bActivoMoveZoom && bMapeado &&
-      (std::fabs(X - nXPulsado) > 5.0f || std::fabs(Y - nYPulsado) > 5.0f)) {
+      (std::fabs(X - nXPulsado) > kUmbralArrastre || std::fabs(Y - nYPulsado) > kUmbralArrastre)) {
     bArrastrado = true;
     ImgPatio.SetMouseIcon(ListCursores.ListImages(1).Picture());
-    ImgPatio.SetMousePointer(99);
+    ImgPatio.SetMousePointer(forms::vbCustom);
     // The pressed plan point comes back under the pointer.
     float nX = m.nOrigenX - (X - nXPulsado);
     float nY = m.nOrigenY - (Y - nYPulsado);
@@ -253,7 +264,7 @@ void ImgCementerio::LimpiaSolicitudes(std::int32_t IndiceExcluido, ole::Bool& bP
   }
   if (bPararTimer) {
     TimePropuesta.SetEnabled(false);
-    user::KillTimer(ImgPatio.hWnd(), 999);
+    user::KillTimer(ImgPatio.hWnd(), kTimerCtrl);
   }
 }
 

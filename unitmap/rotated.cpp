@@ -13,9 +13,13 @@ namespace marvessa {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+// Pi to fourteen decimals, not the full double: the turned corners are
+// rounded to whole pixels, and those that come out at a half (at right
+// angles, where the sine or cosine should be 0) round one way or the other
+// by the last digits of pi.
+constexpr double kPiDelGiro = 3.14159265358979;
 
-double Radianes(double grados) { return grados * kPi / 180; }
+double Radianes(double grados) { return grados * kPiDelGiro / 180; }
 
 // A fresh copy of a canvas file of the type folder in a new memory device
 // context; a missing file leaves the device context's one-pixel default.

@@ -28,8 +28,8 @@ bool ImgCementerio::EscalaValida(double e) const {
 void ImgCementerio::AjustarEscala(double NewEscala, float x, float y, ole::Bool bNoMover) {
   auto& m = Modulo();
   ole::SkipErrors skip;
-  const bool bNotificar = x != -2;
-  if (!bNotificar) x = -1;
+  const bool bNotificar = x != kAjusteSilencioso;
+  if (!bNotificar) x = kAnclaCentro;
   bColocando = true;
 
   // A scale of zero or below, or one that is not a number, shows nothing
@@ -71,8 +71,8 @@ void ImgCementerio::AjustarEscala(double NewEscala, float x, float y, ole::Bool 
 
   if (!bNoMover) {
     skip([&] {
-      if (x == -1) x = ScaleWidth() / 2;
-      if (y == -1) y = ScaleHeight() / 2;
+      if (x == kAnclaCentro) x = ScaleWidth() / 2;
+      if (y == kAnclaCentro) y = ScaleHeight() / 2;
     });
     // The old scale is still in Escala here, so the plan point under the
     // anchor stays under it.
