@@ -32,7 +32,7 @@ FrmMonitor::FrmMonitor() {
   // Covers the whole screen without border or caption; every key reaches
   // the form even while the title's box holds the focus.
   SetBorderStyle(0);
-  SetWindowState(2);
+  SetWindowState(forms::vbMaximized);
   SetKeyPreview(true);
 
   Add(PicImagenTitulo, "PicImagenTitulo");

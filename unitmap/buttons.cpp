@@ -127,11 +127,12 @@ void ImgCementerio::OptZoom_MouseDown(std::int16_t& Index, std::int16_t& Button,
   if (Index == 1) {
     // Normal size at once; the release has nothing to end but the flag.
     bZoomPulsado = true;
-    AjustarEscala(1.0, -1, -1, ole::VbFalse);
+    AjustarEscala(1.0, kAnclaCentro, kAnclaCentro, ole::VbFalse);
   } else {
     const bool bAcercar = Index == 0;
     RepetirPulsado(bZoomPulsado, [&] {
-      AjustarEscala(bAcercar ? Escala + PrecisionEscala : Escala - PrecisionEscala, -1, -1, ole::VbFalse);
+      AjustarEscala(bAcercar ? Escala + PrecisionEscala : Escala - PrecisionEscala, kAnclaCentro,
+                    kAnclaCentro, ole::VbFalse);
     });
   }
   float ValorH = ScrollHor.Value();

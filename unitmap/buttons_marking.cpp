@@ -12,8 +12,6 @@ constexpr char16_t kNoQuitar[] = u"NoQuitar";
 // Images of ListCursores.
 constexpr std::int16_t kCursorAcercar = 4;
 constexpr std::int16_t kCursorAlejar = 5;
-constexpr std::int16_t kPunteroPropio = 99;
-constexpr std::int16_t kPunteroNormal = 0;
 
 }  // namespace
 
@@ -46,9 +44,9 @@ void ImgCementerio::MarcarZoom_MouseUp(forms::OptionButton& Opcion, std::int16_t
   }
   if (Opcion.Value()) {
     ImgPatio.SetMouseIcon(ListCursores.ListImages(nCursor).Picture());
-    ImgPatio.SetMousePointer(kPunteroPropio);
+    ImgPatio.SetMousePointer(forms::vbCustom);
   } else {
-    ImgPatio.SetMousePointer(kPunteroNormal);
+    ImgPatio.SetMousePointer(forms::vbDefault);
   }
 }
 

@@ -2,6 +2,7 @@
 // control and its plan surface measure in pixels; the layout places the
 // visible children (layout.cpp), here they get their design sizes.
 #include <array>
+#include <tuple>
 
 #include "platform/forms/color.h"
 #include "unitmap/design/button_icons.h"
@@ -45,6 +46,73 @@ void Oculta(forms::PictureBox& p, float width, float height, const design::Image
   if (picture) p.SetPicture(Dibujo(*picture));
 }
 
+void Temporizador(forms::Timer& t, std::int32_t intervalo) {
+  t.SetEnabled(false);
+  t.SetInterval(intervalo);
+}
+
+void PrepararPatio(forms::PictureBox& patio) {
+  patio.Move(0, 0, 371, 224);
+  patio.SetScaleMode(forms::vbPixels);
+  patio.SetAutoRedraw(false);
+  patio.SetBorderStyle(0);
+  patio.SetBackColor(kFondoPatio);
+  patio.SetForeColor(kBlanco);
+  patio.SetFillColor(kBlanco);
+  patio.SetFillStyle(0);
+  patio.SetFontName(u"Arial");
+  patio.SetFontSize(26.25f);
+  patio.SetMousePointer(forms::vbDefault);
+  patio.SetPicture(Dibujo(design::PlanSurfacePicture()));
+}
+
+// The legend balloon, whose lines the picture loads write over it.
+void PrepararLeyenda(forms::PictureBox& leyenda) {
+  const design::Image globo = design::LegendBalloon();
+  Oculta(leyenda, design::kLegendWidth, design::kLegendHeight, &globo);
+  leyenda.SetFillStyle(0);
+  leyenda.SetForeColor(kNegro);
+  leyenda.SetFontName(u"Haettenschweiler");
+  leyenda.SetFontSize(14.25f);
+  leyenda.Font()->SetWeight(500);
+}
+
+// The page buffer is sized when a page is composed.
+void PrepararPagina(forms::PictureBox& pagina) {
+  Oculta(pagina, 20, 20, nullptr);
+  pagina.SetScaleMode(forms::vbPixels);
+  pagina.SetBackColor(kColorVentana);
+  pagina.SetForeColor(kColorTextoVentana);
+  pagina.SetFontName(u"Arial");
+  pagina.SetFontSize(12);
+  pagina.SetFontBold(true);
+}
+
+void Barra(forms::ScrollBar& barra, float left, float top, float width, float height) {
+  barra.Move(left, top, width, height);
+  barra.SetSmallChange(25);
+  barra.SetLargeChange(80);
+}
+
+// A marking option shows the shaded picture while up, like the rest of the
+// row, and the plain one while its mode is on.
+void OpcionMarcar(forms::OptionButton& opcion, design::ZoomSign signo, const char16_t* toolTip) {
+  opcion.Move(0, 0, 20, 20);
+  opcion.SetToolTipText(toolTip);
+  opcion.SetPicture(Dibujo(design::MarkZoomPicture(signo, design::MarkBackdrop::ShadedBlue)));
+  opcion.SetDownPicture(Dibujo(design::MarkZoomPicture(signo, design::MarkBackdrop::Plain)));
+}
+
+void CargarCursores(forms::ImageList& cursores) {
+  cursores.SetImageWidth(16);
+  cursores.SetImageHeight(16);
+  cursores.SetMaskColor(0x00C0C0C0);
+  for (const design::Cursor& c : {design::ClosedHandCursor(), design::OpenHandCursor(), design::PointingHandCursor(),
+                                  design::ZoomInCursor(), design::ZoomOutCursor()}) {
+    cursores.Add(Cursor(c));
+  }
+}
+
 }  // namespace
 
 void ImgCementerio::CrearControles() {
@@ -52,30 +120,13 @@ void ImgCementerio::CrearControles() {
 
   // The plan surface lies underneath everything else.
   Add(ImgPatio, "ImgPatio");
-  ImgPatio.Move(0, 0, 371, 224);
-  ImgPatio.SetScaleMode(forms::vbPixels);
-  ImgPatio.SetAutoRedraw(false);
-  ImgPatio.SetBorderStyle(0);
-  ImgPatio.SetBackColor(kFondoPatio);
-  ImgPatio.SetForeColor(kBlanco);
-  ImgPatio.SetFillColor(kBlanco);
-  ImgPatio.SetFillStyle(0);
-  ImgPatio.SetFontName(u"Arial");
-  ImgPatio.SetFontSize(26.25f);
-  ImgPatio.SetMousePointer(0);
-  ImgPatio.SetPicture(Dibujo(design::PlanSurfacePicture()));
-
+  PrepararPatio(ImgPatio);
   ImgPatio.Add(CmmMonitor, "CmmMonitor");
-  CmmMonitor.Move(0, 0, 20, 20);
-  CmmMonitor.SetPicture(Dibujo(design::MonitorIcon()));
-  CmmMonitor.SetToolTipText(u" Pantalla Completa ");
-
+  Boton(CmmMonitor, design::MonitorIcon(), u" Pantalla Completa ");
   ImgPatio.Add(TimeLeyenda, "TimeLeyenda");
-  TimeLeyenda.SetEnabled(false);
-  TimeLeyenda.SetInterval(1000);
+  Temporizador(TimeLeyenda, 1000);
   ImgPatio.Add(TimePropuesta, "TimePropuesta");
-  TimePropuesta.SetEnabled(false);
-  TimePropuesta.SetInterval(333);
+  Temporizador(TimePropuesta, 333);
 
   // Default unit pictures, for the types that bring none.
   const std::array<std::pair<forms::PictureBox*, design::Image>, 5> defectos{{
@@ -96,63 +147,35 @@ void ImgCementerio::CrearControles() {
   Add(ImgFusion, "ImgFusion");
   Oculta(ImgFusion, 371, 224, nullptr);
   ImgFusion.SetBackColor(kNegro);
-
   Add(ImgLeyenda, "ImgLeyenda");
-  const design::Image globo = design::LegendBalloon();
-  Oculta(ImgLeyenda, design::kLegendWidth, design::kLegendHeight, &globo);
-  ImgLeyenda.SetFillStyle(0);
-  ImgLeyenda.SetForeColor(kNegro);
-  ImgLeyenda.SetFontName(u"Haettenschweiler");
-  ImgLeyenda.SetFontSize(14.25f);
-  ImgLeyenda.Font()->SetWeight(500);
-
+  PrepararLeyenda(ImgLeyenda);
   Add(ImgLeyendaMascara, "ImgLeyendaMascara");
   const design::Image mascara = design::LegendBalloonMask();
   Oculta(ImgLeyendaMascara, design::kLegendWidth, design::kLegendHeight, &mascara);
-
-  // The page buffer is sized when a page is composed.
   Add(PcImpimir, "PcImpimir");
-  Oculta(PcImpimir, 20, 20, nullptr);
-  PcImpimir.SetScaleMode(forms::vbPixels);
-  PcImpimir.SetBackColor(kColorVentana);
-  PcImpimir.SetForeColor(kColorTextoVentana);
-  PcImpimir.SetFontName(u"Arial");
-  PcImpimir.SetFontSize(12);
-  PcImpimir.SetFontBold(true);
+  PrepararPagina(PcImpimir);
 
   // Corner buttons and scroll bars, over the plan surface.
-  Add(EsquinaSI, "EsquinaSI");
-  Boton(EsquinaSI, design::CornerArrowPicture(design::Corner::UpLeft), u"");
-  Add(EsquinaSD, "EsquinaSD");
-  Boton(EsquinaSD, design::CornerArrowPicture(design::Corner::UpRight), u"");
-  Add(EsquinaII, "EsquinaII");
-  Boton(EsquinaII, design::CornerArrowPicture(design::Corner::DownLeft), u"");
-  Add(EsquinaID, "EsquinaID");
-  Boton(EsquinaID, design::CornerArrowPicture(design::Corner::DownRight), u"");
-
+  const std::array<std::tuple<forms::CommandButton*, const char*, design::Corner>, 4> esquinas{{
+      {&EsquinaSI, "EsquinaSI", design::Corner::UpLeft},
+      {&EsquinaSD, "EsquinaSD", design::Corner::UpRight},
+      {&EsquinaII, "EsquinaII", design::Corner::DownLeft},
+      {&EsquinaID, "EsquinaID", design::Corner::DownRight},
+  }};
+  for (const auto& [boton, nombre, esquina] : esquinas) {
+    Add(*boton, nombre);
+    Boton(*boton, design::CornerArrowPicture(esquina), u"");
+  }
   Add(ScrollVer, "ScrollVer");
-  ScrollVer.Move(351, 20, 20, 184);
-  ScrollVer.SetSmallChange(25);
-  ScrollVer.SetLargeChange(80);
+  Barra(ScrollVer, 351, 20, 20, 184);
   Add(ScrollHor, "ScrollHor");
-  ScrollHor.Move(200, 204, 151, 20);
-  ScrollHor.SetSmallChange(25);
-  ScrollHor.SetLargeChange(80);
+  Barra(ScrollHor, 200, 204, 151, 20);
 
-  // The button row. The marking options show the shaded picture while up,
-  // like the rest of the row, and the plain one while their mode is on.
+  // The button row.
   Add(OptZoomMas, "OptZoomMas");
-  OptZoomMas.Move(0, 0, 20, 20);
-  OptZoomMas.SetToolTipText(u" Acercar marcando en la Imagen ");
-  OptZoomMas.SetPicture(Dibujo(design::MarkZoomPicture(design::ZoomSign::Plus, design::MarkBackdrop::ShadedBlue)));
-  OptZoomMas.SetDownPicture(Dibujo(design::MarkZoomPicture(design::ZoomSign::Plus, design::MarkBackdrop::Plain)));
+  OpcionMarcar(OptZoomMas, design::ZoomSign::Plus, u" Acercar marcando en la Imagen ");
   Add(OptZoomMenos, "OptZoomMenos");
-  OptZoomMenos.Move(0, 0, 20, 20);
-  OptZoomMenos.SetToolTipText(u" Alejar marcando en la Imagen ");
-  OptZoomMenos.SetPicture(
-      Dibujo(design::MarkZoomPicture(design::ZoomSign::Minus, design::MarkBackdrop::ShadedBlue)));
-  OptZoomMenos.SetDownPicture(Dibujo(design::MarkZoomPicture(design::ZoomSign::Minus, design::MarkBackdrop::Plain)));
-
+  OpcionMarcar(OptZoomMenos, design::ZoomSign::Minus, u" Alejar marcando en la Imagen ");
   const std::array<design::Image, 3> zoom{design::ZoomInPicture(), design::ActualSizePicture(),
                                           design::ZoomOutPicture()};
   const std::array<const char16_t*, 3> textosZoom{u" Acercar ", u" Restaurar tamaño Normal ", u" Alejar "};
@@ -161,7 +184,6 @@ void ImgCementerio::CrearControles() {
     Add(OptZoom[k], "OptZoom", i);
     Boton(OptZoom[k], zoom[k], textosZoom[k]);
   }
-
   Add(CmmImprimir, "CmmImprimir");
   Boton(CmmImprimir, design::PrinterIcon(), u" Imprime la Imagen ");
   Add(CmmGuardar, "CmmGuardar");
@@ -170,13 +192,7 @@ void ImgCementerio::CrearControles() {
   Boton(CmmLeyenda, design::InfoBalloonIcon(), u" Leyenda ");
 
   // Components without a window.
-  ListCursores.SetImageWidth(16);
-  ListCursores.SetImageHeight(16);
-  ListCursores.SetMaskColor(0x00C0C0C0);
-  for (const design::Cursor& c : {design::ClosedHandCursor(), design::OpenHandCursor(), design::PointingHandCursor(),
-                                  design::ZoomInCursor(), design::ZoomOutCursor()}) {
-    ListCursores.Add(Cursor(c));
-  }
+  CargarCursores(ListCursores);
 
   AsignarEventos();
 }

@@ -80,7 +80,12 @@ class ImgCementerio : public forms::UserControl {
   ole::Bool CambiaEstados(const ole::String& PcUNIDAD, const ole::String& PcESTADO);
   std::int32_t GetIndice(const ole::String& nUnidad);
 
-  // Scale and view position.
+  // Scale and view position. AjustarEscala's anchor: kAnclaCentro (as x or
+  // y) is the middle of the control; kAjusteSilencioso as x recomputes the
+  // view for a new plan or control size without storing the scale, raising
+  // CambiaEscala or repainting, and anchors at the middle.
+  static constexpr float kAnclaCentro = -1;
+  static constexpr float kAjusteSilencioso = -2;
   void AjustarEscala(double NewEscala, float x, float y, ole::Bool bNoMover);
   void ColocarImagen(float PosH, float PosV);
   void CentraPatio(const ole::String& sUnidad);

@@ -138,7 +138,8 @@ const ole::Interface& ImgCementerio::Dispatch() {
         .property("bCrearUnidad", 0x68030000, [](C& c) { return c.bCrearUnidad; }, &C::SetbCrearUnidad);
 
     b.method("AjustarEscala", 0x60030068, &C::AjustarEscala,
-             {P("NewEscala"), P("x").opt(-1.0f), P("y").opt(-1.0f), P("bNoMover").opt(ole::VbFalse)})
+             {P("NewEscala"), P("x").opt(C::kAnclaCentro), P("y").opt(C::kAnclaCentro),
+              P("bNoMover").opt(ole::VbFalse)})
         .method("GetImagen", 0x60030069, &C::GetImagen)
         .method("BloquearImagen", 0x6003006A, &C::BloquearImagen)
         .method("MapeaEstadosByte", 0x6003006C, &C::MapeaEstadosByte,

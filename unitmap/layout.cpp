@@ -63,7 +63,7 @@ void ImgCementerio::UserControl_Resize() {
   }
 
   if (bMapeado) {
-    AjustarEscala(Escala, -2, -1, ole::VbTrue);
+    AjustarEscala(Escala, kAjusteSilencioso, kAnclaCentro, ole::VbTrue);
     ImgPatio_Paint();
   }
 }

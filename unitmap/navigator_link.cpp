@@ -73,7 +73,7 @@ void ImgCementerio::AjustarEscalaZoom(std::int16_t PosH, std::int16_t PosV, std:
   };
   const double NuevaEscala = Ancho < Alto ? ole::Divide(AltoPadre, Razon(m.nAltoImagen, m.nAltoZoom) * Alto)
                                           : ole::Divide(AnchoPadre, Razon(m.nAnchoImagen, m.nAnchoZoom) * Ancho);
-  AjustarEscala(NuevaEscala, -1, -1, ole::VbTrue);
+  AjustarEscala(NuevaEscala, kAnclaCentro, kAnclaCentro, ole::VbTrue);
   ole::Bool bMostrarZona = ole::VbFalse;
   ClickZoom(1, 0, PosH, PosV, bMostrarZona);
 }
@@ -95,25 +95,25 @@ void ImgCementerio::EnviarMarcoZoom(bool bDesdeAjustarEscala) {
       paso();
   };
 
-  // 1. The strip under a bar that shows is not part of the view.
+  // The strip under a bar that shows is not part of the view.
   float nOcultoAncho = 0;
   float nOcultoAlto = 0;
   Paso([&] { nOcultoAncho = m.nAltoImagen > nAltoVisible ? ScrollVer.Width() : 0; });
   Paso([&] { nOcultoAlto = m.nAnchoImagen > nAnchoVisible ? ScrollHor.Height() : 0; });
-  // 2, 3.
+  // The frame's size and corner in navigator pixels.
   float W = 0, H = 0, L = 0, T = 0;
   Paso([&] { W = AZoom(nAnchoVisible - nOcultoAncho, m.nAnchoZoom, m.nAnchoImagen); });
   Paso([&] { H = AZoom(nAltoVisible - nOcultoAlto, m.nAltoZoom, m.nAltoImagen); });
   Paso([&] { L = ole::CSng(ole::Int(ole::Divide(double{m.nOrigenX} * m.nAnchoZoom, m.nAnchoImagen))); });
   Paso([&] { T = ole::CSng(ole::Int(ole::Divide(double{m.nOrigenY} * m.nAltoZoom, m.nAltoImagen))); });
-  // 4. ColocarImagen sends the size as 16-bit integers.
+  // ColocarImagen sends the size as 16-bit integers.
   const auto Tamaño = [&](float v) { return bDesdeAjustarEscala ? ole::Arg(v) : ole::Arg(ole::CInt(double{v})); };
   Paso([&] { ole::PutProperty(oZoom, "nLeftMarco", L); });
   Paso([&] { ole::PutProperty(oZoom, "nTopMarco", T); });
   Paso([&] { ole::PutProperty(oZoom, "nAnchoMarco", Tamaño(W)); });
   Paso([&] { ole::PutProperty(oZoom, "nAltoMarco", Tamaño(H)); });
   Paso([&] { ole::Invoke(oZoom, "ColocarMarcoFOX", ole::Kind::Method); });
-  // 5.
+  // The unit map keeps the outer size the navigator draws.
   if (bDesdeAjustarEscala) {
     nAnchoMarco = W + 1;
     nAltoMarco = H + 1;

@@ -7,11 +7,21 @@
 #include "auxwin/proc_tooltip_text.h"
 #include "platform/ole/arith.h"
 #include "platform/ole/convert.h"
-#include "platform/user/clock.h"
 #include "platform/user/event_loop.h"
 #include "unitmap/img_cementerio.h"
 
 namespace marvessa {
+
+namespace {
+
+// The window timer that watches the Ctrl key while units are selected.
+constexpr std::uintptr_t kTimerCtrl = 999;
+constexpr std::uint32_t kPeriodoTimerCtrl = 100;  // ms
+// A press becomes a drag once the pointer is more than this many plan
+// units from it along either axis.
+constexpr float kUmbralArrastre = 5.0f;
+
+}  // namespace
 
 void ImgCementerio::AsignarEventosPlano() {
   ImgPatio.OnMouseDown = [this](std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) {
@@ -104,24 +114,15 @@ void ImgCementerio::ImgPatio_MouseDown(std::int16_t& Button, std::int16_t& Shift
   bPulsado = true;
 
   if (ModoMarcarZoom() && Button == 1 && bMapeado) {
-    // One step at once, then none until 0.4 s after the press, then one on
-    // every other pass until the release clears the hold.
-    const float t0 = user::TimeOfDaySeconds();
-    bool bPrimerPaso = true;
-    bZoomPulsado = true;
-    while (bZoomPulsado) {
-      while (bZoomPulsado && bPrimerPaso) {
-        if (OptZoomMas.Value()) {
-          AjustarEscala(Escala + PrecisionEscala, X0, Y0, ole::VbFalse);
-        } else if (OptZoomMenos.Value()) {
-          AjustarEscala(Escala - PrecisionEscala, X0, Y0, ole::VbFalse);
-        }
-        bPrimerPaso = false;
-        user::DoEvents();
+    // The hold repeats like a held zoom button, about the pressed point,
+    // until the release clears it.
+    RepetirPulsado(bZoomPulsado, [&] {
+      if (OptZoomMas.Value()) {
+        AjustarEscala(Escala + PrecisionEscala, X0, Y0, ole::VbFalse);
+      } else if (OptZoomMenos.Value()) {
+        AjustarEscala(Escala - PrecisionEscala, X0, Y0, ole::VbFalse);
       }
-      bPrimerPaso = double{t0} + 0.4 < double{user::TimeOfDaySeconds()};
-      user::DoEvents();
-    }
+    });
     float ValorH = ScrollHor.Value();
     float ValorV = ScrollVer.Value();
     RaiseEvent("ScrollRealizado", ValorH, ValorV);
@@ -143,7 +144,7 @@ void ImgCementerio::ImgPatio_MouseUp(std::int16_t& Button, std::int16_t& Shift, 
   }
 
   APlano(X, Y);
-  ImgPatio.SetMousePointer(0);
+  ImgPatio.SetMousePointer(forms::vbDefault);
   if (!bPulsado) return;
   bPulsado = false;
   if (bArrastrado) {
@@ -167,11 +168,11 @@ void ImgCementerio::ImgPatio_MouseUp(std::int16_t& Button, std::int16_t& Shift, 
       const bool bAhora = static_cast<bool>(aUnidades(i).bSeleccionada);
       if (!TimePropuesta.Enabled() && bAhora) {
         TimePropuesta.SetEnabled(true);
-        IniciarTimerCtrl(ImgPatio.hWnd(), 999, 100);
+        IniciarTimerCtrl(ImgPatio.hWnd(), kTimerCtrl, kPeriodoTimerCtrl);
       }
       if (TimePropuesta.Enabled() && !bAhora && !ole::CBool(HayPropuesta())) {
         TimePropuesta.SetEnabled(false);
-        user::KillTimer(ImgPatio.hWnd(), 999);
+        user::KillTimer(ImgPatio.hWnd(), kTimerCtrl);
       }
       const DatosUnidad& v = aUnidades(i);
       RaiseEvent("SeleccionUnidad", bAhora ? v.Unidad : ole::String(), std::int16_t{v.Estado});
@@ -192,10 +193,10 @@ void ImgCementerio::ImgPatio_MouseMove(std::int16_t& Button, std::int16_t& Shift
   APlano(X, Y);
 
   if (bPulsado && Button == 1 && (ScrollHor.Visible() || ScrollVer.Visible()) && bActivoMoveZoom && bMapeado &&
-      (std::fabs(X - nXPulsado) > 5.0f || std::fabs(Y - nYPulsado) > 5.0f)) {
+      (std::fabs(X - nXPulsado) > kUmbralArrastre || std::fabs(Y - nYPulsado) > kUmbralArrastre)) {
     bArrastrado = true;
     ImgPatio.SetMouseIcon(ListCursores.ListImages(1).Picture());
-    ImgPatio.SetMousePointer(99);
+    ImgPatio.SetMousePointer(forms::vbCustom);
     // The pressed plan point comes back under the pointer.
     float nX = m.nOrigenX - (X - nXPulsado);
     float nY = m.nOrigenY - (Y - nYPulsado);
@@ -263,7 +264,7 @@ void ImgCementerio::LimpiaSolicitudes(std::int32_t IndiceExcluido, ole::Bool& bP
   }
   if (bPararTimer) {
     TimePropuesta.SetEnabled(false);
-    user::KillTimer(ImgPatio.hWnd(), 999);
+    user::KillTimer(ImgPatio.hWnd(), kTimerCtrl);
   }
 }
 

@@ -27,8 +27,6 @@ namespace {
 
 constexpr std::int16_t kGuardar = 0;
 constexpr std::int16_t kImprimir = 1;
-constexpr std::int16_t kPunteroEspera = 11;
-constexpr std::int16_t kPunteroDefecto = 0;
 constexpr std::int32_t kFicheroNoEncontrado = 53;
 
 // The length of a file; error 53 when there is no such file.
@@ -132,7 +130,7 @@ void ImgCementerio::ImprimirGuardar(std::int16_t nAccion) {
     // Cancel in a dialog, no tile (0, 0), a failing printer: the routine
     // ends quietly.
     VaciarPagina();
-    SetMousePointer(kPunteroDefecto);
+    SetMousePointer(forms::vbDefault);
   }
 }
 
@@ -162,15 +160,15 @@ bool ImgCementerio::GuardarPagina(ole::String& sFichero) {
     });
     if (!bSeguir) return false;
   }
-  skip([&] { SetMousePointer(kPunteroEspera); });
+  skip([&] { SetMousePointer(forms::vbHourglass); });
   skip([&] { forms::SavePicture(PcImpimir.Image(), ole::ToUtf8(sFichero)); });
-  skip([&] { SetMousePointer(kPunteroDefecto); });
+  skip([&] { SetMousePointer(forms::vbDefault); });
   return true;
 }
 
 void ImgCementerio::ImprimirPagina(float sWidth, float sHeight) {
   CDCarga.ShowPrinter();
-  SetMousePointer(kPunteroEspera);
+  SetMousePointer(forms::vbHourglass);
   forms::PrinterObject& Printer = forms::Printer();
   Printer.SetScaleMode(PcImpimir.ScaleMode());
   Printer.SetOrientation(sWidth > sHeight ? forms::vbPRORLandscape : forms::vbPRORPortrait);
@@ -179,7 +177,7 @@ void ImgCementerio::ImprimirPagina(float sWidth, float sHeight) {
                                        Printer.ScaleHeight());
   Printer.PaintPicture(PcImpimir.Image(), e.nLeft, e.nTop, e.nAncho, e.nAlto);
   Printer.EndDoc();
-  SetMousePointer(kPunteroDefecto);
+  SetMousePointer(forms::vbDefault);
 }
 
 void ImgCementerio::VaciarPagina() {

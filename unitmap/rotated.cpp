@@ -13,9 +13,13 @@ namespace marvessa {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+// Pi to fourteen decimals, not the full double: the turned corners are
+// rounded to whole pixels, and those that come out at a half (at right
+// angles, where the sine or cosine should be 0) round one way or the other
+// by the last digits of pi.
+constexpr double kPiDelGiro = 3.14159265358979;
 
-double Radianes(double grados) { return grados * kPi / 180; }
+double Radianes(double grados) { return grados * kPiDelGiro / 180; }
 
 // A fresh copy of a canvas file of the type folder in a new memory device
 // context; a missing file leaves the device context's one-pixel default.
@@ -58,12 +62,13 @@ std::int32_t Redondo(double v) { return ole::CLng(v); }
 GiroRotada CalcularGiro(std::int16_t nAngulo, std::int16_t nAncho, std::int16_t nAlto) {
   GiroRotada giro;
 
-  // 4. Side of the square that holds the box turned any way.
+  // Side of the square that holds the box turned any way.
   const double ancho5 = ole::Add16(nAncho, 5);
   const double alto5 = ole::Add16(nAlto, 5);
   giro.D = ole::CInt(ole::Int(std::sqrt(ancho5 * ancho5 + alto5 * alto5)));
 
-  // 5. Reduced angle.
+  // The angle reduced to the quadrants drawn as they are; the drawing mirrors
+  // the others.
   std::int16_t a = nAngulo;
   if (nAngulo >= 91 && nAngulo <= 180) {
     a = static_cast<std::int16_t>(180 - nAngulo);
@@ -71,12 +76,12 @@ GiroRotada CalcularGiro(std::int16_t nAngulo, std::int16_t nAncho, std::int16_t 
     a = static_cast<std::int16_t>(360 - nAngulo);
   }
 
-  // 6. Corners of the box about its centre: upper-left, upper-right, lower-left.
+  // Corners of the box about its centre: upper-left, upper-right, lower-left.
   const std::int32_t x1 = Redondo(-nAncho / 2.0), y1 = Redondo(-nAlto / 2.0);
   const std::int32_t x2 = Redondo(nAncho / 2.0), y2 = y1;
   const std::int32_t x3 = x1, y3 = Redondo(nAlto / 2.0);
 
-  // 7. Turned clockwise by a about the square's centre, a little enlarged.
+  // Turned clockwise by a about the square's centre, a little enlarged.
   const double S = std::sin(Radianes(a + 90.0));
   const double C = std::cos(Radianes(a + 90.0));
   const double K = std::sin(Radianes(90)) * std::tan(Radianes(46));
@@ -92,13 +97,13 @@ std::int32_t ImgCementerio::ObtenerImagenRotada(std::int16_t nImagen, std::int16
                                                 std::int16_t nAlto) {
   BasUnidad& m = Modulo();
 
-  // 1. Lookup.
+  // A set already built for this type, angle and size serves again.
   for (std::int32_t i = 0; i <= m.aRotadas.UBound(); ++i) {
     const DatosRotada& r = m.aRotadas(i);
     if (r.nImagen == nImagen && r.nAngulo == nAngulo && r.nAncho == nAncho && r.nAlto == nAlto) return i;
   }
 
-  // 2. Slot: record 0 while it is free, else a new last record.
+  // The slot: record 0 while it is free, else a new last record.
   std::int32_t n = 0;
   if (m.aRotadas(0).nAnchoRotada != 0) {
     n = m.aRotadas.UBound() + 1;
@@ -108,19 +113,19 @@ std::int32_t ImgCementerio::ObtenerImagenRotada(std::int16_t nImagen, std::int16
     m.aRotadas.ReDimPreserve(n);
   }
 
-  // 3. Key.
+  // The key it will be found by.
   m.aRotadas(n).nImagen = nImagen;
   m.aRotadas(n).nAngulo = nAngulo;
   m.aRotadas(n).nAncho = nAncho;
   m.aRotadas(n).nAlto = nAlto;
 
-  // 4 to 7. Side and parallelogram.
+  // The square's side and the parallelogram every picture is turned through.
   const GiroRotada giro = CalcularGiro(nAngulo, nAncho, nAlto);
   m.aRotadas(n).nAnchoRotada = giro.D;
   m.aRotadas(n).nAltoRotada = giro.D;
   const gdi::POINT* puntos = giro.puntos.data();
 
-  // 8. Every state: picture on white, mask on black.
+  // Every state: picture on white, mask on black.
   const ole::String blanco = m.sRutaTpUnidad + u"\\Intercambio.bmp";
   const ole::String negro = m.sRutaTpUnidad + u"\\IntercambioNegro.bmp";
   for (std::int32_t e = 0; e <= m.nMaxEstado; ++e) {
@@ -133,12 +138,11 @@ std::int32_t ImgCementerio::ObtenerImagenRotada(std::int16_t nImagen, std::int16
     gdi::PlgBlt(estado.hDCMascara, puntos, m.aDCMascara(nImagen), 0, 0, info.nAncho, info.nAlto, 0, 0, 0);
   }
 
-  // 9. Selection background, on white.
+  // Selection background, on white.
   m.aRotadas(n).hDCFondo = CargarLienzo(blanco, giro.D);
   const DatosImagen& info = m.aInfoImagen(nImagen);
   gdi::PlgBlt(m.aRotadas(n).hDCFondo, puntos, m.aDCFondo(nImagen), 0, 0, info.nAncho, info.nAlto, 0, 0, 0);
 
-  // 10.
   return n;
 }
 

@@ -14,22 +14,72 @@ namespace {
 
 float Redondeado(double x) { return ole::CSng(ole::RoundHalfEven(x)); }
 
-}  // namespace
-
-bool ImgCementerio::EscalaValida(double e) const {
+// Positive, finite, and giving a view of nAnchoVista x nAltoVista a visible
+// size of finite numbers.
+bool EscalaValidaEn(double e, float nAnchoVista, float nAltoVista) {
   if (!(std::isfinite(e) && e > 0)) return false;
   // So small a scale that the visible size overflows, as the 32-bit float it
   // is kept in, shows no more than a zero one.
   const auto Finito = [](double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); };
   const double inversa = 1 / e;
-  return Finito(ScaleWidth() * inversa) && Finito(ScaleHeight() * inversa);
+  return Finito(nAnchoVista * inversa) && Finito(nAltoVista * inversa);
 }
+
+// The plan's shortfall along one axis at scale e: a negative one means that
+// the plan would be smaller than the view by that many plan pixels.
+float Falta(float nPlano, float nVista, double e) {
+  return ole::CSng(nPlano - ole::RoundHalfEven(nVista * ole::Divide(1, e)));
+}
+
+// Where the plan falls short of the view, the scale at which it fills the
+// view along the axis of the larger shortfall in plan pixels (a tie fits the
+// width). A plan of size 0 (none was found) has nothing to fit to: the asked
+// scale stays, as it does when the fitted one is no scale.
+double EscalaAjustada(double e, float dH, float dV, float nAnchoPlano, float nAltoPlano, float nAnchoVista,
+                      float nAltoVista) {
+  if (!(dV < 0 || dH < 0)) return e;
+  const bool bAlto = (dV < 0 && dH < 0) ? dV < dH : dV < 0;
+  const double nPlano = bAlto ? nAltoPlano : nAnchoPlano;
+  if (!(nPlano > 0)) return e;
+  const double nVista = bAlto ? nAltoVista : nAnchoVista;
+  const double ajustada = ole::Divide(1, ole::Divide(nPlano, nVista));
+  return EscalaValidaEn(ajustada, nAnchoVista, nAltoVista) ? ajustada : e;
+}
+
+// The plan point under the anchor stays under it as the scale changes; then
+// the origin is kept within the plan. The second clamp wins: a plan smaller
+// than the view ends against its far edge with a negative origin.
+void MoverOrigen(float& nOrigen, float ancla, double EscalaAnterior, double NewEscala, float nVisible,
+                 float nPlano) {
+  ole::SkipErrors skip;
+  skip([&] { nOrigen = ole::CSng(nOrigen + ancla / EscalaAnterior - ancla / NewEscala); });
+  skip([&] {
+    if (!(nOrigen >= 0)) nOrigen = 0;
+    if (nOrigen + nVisible > nPlano) nOrigen = nPlano - nVisible;
+  });
+}
+
+// A bar's range is the plan's overhang along its axis, including the strip
+// under the other bar when both show; a bar that moves goes to the origin.
+void AjustarBarra(forms::ScrollBar& barra, bool bAmbas, float nFranja, float dFalta, bool bMover, float nOrigen) {
+  ole::SkipErrors skip;
+  skip([&] {
+    if (bAmbas) dFalta = ole::CSng(double{dFalta} + nFranja);
+  });
+  if (bMover) skip([&] { barra.SetValue(0); });
+  skip([&] { barra.SetMax(ole::CInt(double{dFalta})); });
+  if (bMover) skip([&] { barra.SetValue(ole::CInt(double{nOrigen})); });
+}
+
+}  // namespace
+
+bool ImgCementerio::EscalaValida(double e) const { return EscalaValidaEn(e, ScaleWidth(), ScaleHeight()); }
 
 void ImgCementerio::AjustarEscala(double NewEscala, float x, float y, ole::Bool bNoMover) {
   auto& m = Modulo();
   ole::SkipErrors skip;
-  const bool bNotificar = x != -2;
-  if (!bNotificar) x = -1;
+  const bool bNotificar = x != kAjusteSilencioso;
+  if (!bNotificar) x = kAnclaCentro;
   bColocando = true;
 
   // A scale of zero or below, or one that is not a number, shows nothing
@@ -39,76 +89,35 @@ void ImgCementerio::AjustarEscala(double NewEscala, float x, float y, ole::Bool 
   // The old scale anchors the origin; one that is no scale anchors nothing.
   const double EscalaAnterior = EscalaValida(Escala) ? Escala : NewEscala;
 
-  // Shortfalls: a negative one means that at NewEscala the plan would be
-  // smaller than the view along that axis by that many plan pixels.
+  // The plan fills the view along at least one axis.
   float dV = 0;
   float dH = 0;
-  const auto FaltaV = [&] {
-    dV = ole::CSng(m.nAltoImagen - ole::RoundHalfEven(ScaleHeight() * ole::Divide(1, NewEscala)));
-  };
-  const auto FaltaH = [&] {
-    dH = ole::CSng(m.nAnchoImagen - ole::RoundHalfEven(ScaleWidth() * ole::Divide(1, NewEscala)));
-  };
-  skip(FaltaV);
-  skip(FaltaH);
+  skip([&] { dV = Falta(m.nAltoImagen, ScaleHeight(), NewEscala); });
+  skip([&] { dH = Falta(m.nAnchoImagen, ScaleWidth(), NewEscala); });
   skip([&] {
-    if (!(dV < 0 || dH < 0)) return;
-    // The larger shortfall in plan pixels is fitted; a tie fits the width.
-    const bool bAlto = (dV < 0 && dH < 0) ? dV < dH : dV < 0;
-    const double nPlano = bAlto ? m.nAltoImagen : m.nAnchoImagen;
-    // A plan of size 0 (none was found) has nothing to fit to: the asked
-    // scale stays.
-    if (!(nPlano > 0)) return;
-    const double nVista = bAlto ? ScaleHeight() : ScaleWidth();
-    const double ajustada = ole::Divide(1, ole::Divide(nPlano, nVista));
-    if (!EscalaValida(ajustada)) return;
-    NewEscala = ajustada;
+    NewEscala = EscalaAjustada(NewEscala, dH, dV, m.nAnchoImagen, m.nAltoImagen, ScaleWidth(), ScaleHeight());
   });
-  skip(FaltaH);
-  skip(FaltaV);
+  skip([&] { dH = Falta(m.nAnchoImagen, ScaleWidth(), NewEscala); });
+  skip([&] { dV = Falta(m.nAltoImagen, ScaleHeight(), NewEscala); });
   skip([&] { nAnchoVisible = Redondeado(ScaleWidth() * ole::Divide(1, NewEscala)); });
   skip([&] { nAltoVisible = Redondeado(ScaleHeight() * ole::Divide(1, NewEscala)); });
 
   if (!bNoMover) {
     skip([&] {
-      if (x == -1) x = ScaleWidth() / 2;
-      if (y == -1) y = ScaleHeight() / 2;
+      if (x == kAnclaCentro) x = ScaleWidth() / 2;
+      if (y == kAnclaCentro) y = ScaleHeight() / 2;
     });
-    // The old scale is still in Escala here, so the plan point under the
-    // anchor stays under it.
-    skip([&] { m.nOrigenX = ole::CSng(m.nOrigenX + x / EscalaAnterior - x / NewEscala); });
-    skip([&] { m.nOrigenY = ole::CSng(m.nOrigenY + y / EscalaAnterior - y / NewEscala); });
-    // The second clamp wins: a plan narrower than the view ends against its
-    // right edge with a negative origin.
-    skip([&] {
-      if (!(m.nOrigenX >= 0)) m.nOrigenX = 0;
-      if (m.nOrigenX + nAnchoVisible > m.nAnchoImagen) m.nOrigenX = m.nAnchoImagen - nAnchoVisible;
-    });
-    skip([&] {
-      if (!(m.nOrigenY >= 0)) m.nOrigenY = 0;
-      if (m.nOrigenY + nAltoVisible > m.nAltoImagen) m.nOrigenY = m.nAltoImagen - nAltoVisible;
-    });
+    MoverOrigen(m.nOrigenX, x, EscalaAnterior, NewEscala, nAnchoVisible, m.nAnchoImagen);
+    MoverOrigen(m.nOrigenY, y, EscalaAnterior, NewEscala, nAltoVisible, m.nAltoImagen);
   }
 
   skip([&] {
     VisualizarControles(ole::Bool(m.nAnchoImagen > nAnchoVisible), ole::Bool(m.nAltoImagen > nAltoVisible));
   });
-
-  // The range of each bar includes the strip under the other bar when both
-  // show.
-  skip([&] {
-    if (ScrollHor.Visible() && ScrollVer.Visible()) dH = ole::CSng(double{dH} + ScrollVer.Width());
-  });
-  if (!bNoMover) skip([&] { ScrollHor.SetValue(0); });
-  skip([&] { ScrollHor.SetMax(ole::CInt(double{dH})); });
-  if (!bNoMover) skip([&] { ScrollHor.SetValue(ole::CInt(double{m.nOrigenX})); });
-
-  skip([&] {
-    if (ScrollVer.Visible() && ScrollHor.Visible()) dV = ole::CSng(double{dV} + ScrollHor.Height());
-  });
-  if (!bNoMover) skip([&] { ScrollVer.SetValue(0); });
-  skip([&] { ScrollVer.SetMax(ole::CInt(double{dV})); });
-  if (!bNoMover) skip([&] { ScrollVer.SetValue(ole::CInt(double{m.nOrigenY})); });
+  AjustarBarra(ScrollHor, ScrollHor.Visible() && ScrollVer.Visible(), ScrollVer.Width(), dH, !bNoMover,
+               m.nOrigenX);
+  AjustarBarra(ScrollVer, ScrollVer.Visible() && ScrollHor.Visible(), ScrollHor.Height(), dV, !bNoMover,
+               m.nOrigenY);
 
   if (m.hDCZoomImg != 0) skip([&] { EnviarMarcoZoom(true); });
 

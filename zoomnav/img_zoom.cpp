@@ -75,21 +75,21 @@ void ImgZoom::ColocarMarcoFOX() { ColocarMarco(nLeftMarco, nTopMarco, nAnchoMarc
 void ImgZoom::CargarImagen(const ole::String& stImagen, float nAncho, float nAlto) {
   ole::SkipErrors skip;
   const ole::String fichero = ole::Trim(stImagen);
-  // 1, 2: the picture, or none when it cannot be read.
+  // The picture, or none when it cannot be read.
   if (!skip([&] { SetPicture(forms::LoadPicture(ole::ToUtf8(fichero))); }))
     skip([&] { SetPicture(forms::LoadPicture("")); });
-  // 3, 4: the control becomes w x h pixels.
+  // The control becomes w x h pixels.
   float w = 0;
   float h = 0;
   skip([&] { w = nAncho > 0 ? nAncho : ScaleWidth(); });
   skip([&] { h = nAlto > 0 ? nAlto : ScaleHeight(); });
   skip([&] { SetHeight(h * forms::Screen::TwipsPerPixelY()); });
   skip([&] { SetWidth(w * forms::Screen::TwipsPerPixelX()); });
-  // 5, 6.
+  // Both lines of the frame show.
   skip([&] { ShMarco[0].SetVisible(true); });
   skip([&] { ShMarco[1].SetVisible(ShMarco[0].Visible()); });
   bImagenCambiada = ole::VbTrue;
-  // 7: the bitmap's size; a file that is no BMP measures 0 x 0.
+  // The bitmap's size; a file that is no BMP measures 0 x 0.
   gdi::BITMAP bm{};
   const gdi::HANDLE hBmp = gdi::LoadImageA(0, ole::ToAnsi(fichero).c_str(), gdi::IMAGE_BITMAP, 0, 0, kCargaMedida);
   gdi::GetObject(hBmp, sizeof bm, &bm);

@@ -10,8 +10,6 @@ namespace tollwin {
 
 namespace {
 constexpr std::int16_t kDerecho = 2;
-constexpr std::int16_t kCursorMover = 15;
-constexpr std::int16_t kCursorDefecto = 0;
 // The zoom rectangle keeps this far from the right and bottom edges.
 constexpr float kMargenSelector = 6;
 }  // namespace
@@ -43,7 +41,7 @@ void ImgZoom::UserControl_MouseDown(std::int16_t& Button, std::int16_t& Shift, f
     Selector.SetHeight(0);
     Selector.SetVisible(true);
   } else {
-    if (bActivoMoveZoom) SetMousePointerProperty(kCursorMover);
+    if (bActivoMoveZoom) SetMousePointerProperty(forms::vbSizeAll);
     Recentrar(Button, Shift, X, Y);
   }
   RaiseEvent("MouseDown", Button, Shift, X, Y);
@@ -105,7 +103,7 @@ void ImgZoom::UserControl_MouseUp(std::int16_t& Button, std::int16_t& Shift, flo
     const std::int32_t AltoPadre = ole::CLng(padreAlto);
     RaiseEvent("CementerioCambioEscala", PosH, PosV, Ancho, Alto, AnchoPadre, AltoPadre);
   }
-  SetMousePointerProperty(kCursorDefecto);
+  SetMousePointerProperty(forms::vbDefault);
   RaiseEvent("MouseUp", Button, Shift, X, Y);
 }
 

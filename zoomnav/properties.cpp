@@ -68,7 +68,7 @@ void ImgZoom::UserControl_ReadProperties(ole::PropertyBag& PropBag) {
   SetForeColor(ole::CLng(Leer("ForeColor", I32(kForeDefecto))));
   SetScaleLeft(ole::CSng(Leer("ScaleLeft", I16(0))));
   SetScaleTop(ole::CSng(Leer("ScaleTop", I16(0))));
-  SetScaleMode(ole::CInt(Leer("ScaleMode", I16(1))));
+  SetScaleMode(ole::CInt(Leer("ScaleMode", I16(forms::vbTwips))));
   SetDrawWidth(ole::CInt(Leer("DrawWidth", I16(1))));
   SetFillStyle(ole::CInt(Leer("FillStyle", I16(1))));
   SetFillColor(ole::CLng(Leer("FillColor", I32(0))));
@@ -82,7 +82,7 @@ void ImgZoom::UserControl_ReadProperties(ole::PropertyBag& PropBag) {
   SetDrawMode(ole::CInt(Leer("DrawMode", I16(13))));
   SetDrawStyle(ole::CInt(Leer("DrawStyle", I16(0))));
   SetMouseIconProperty(ole::CObj(Leer("MouseIcon", Ninguna())));
-  SetMousePointer(ole::CInt(Leer("MousePointer", I16(0))));
+  SetMousePointer(ole::CInt(Leer("MousePointer", I16(forms::vbDefault))));
   m_bImgTroceada = ole::CBool(Leer("bImgTroceada", I16(0)));
 }
 
@@ -100,7 +100,7 @@ void ImgZoom::UserControl_WriteProperties(ole::PropertyBag& PropBag) {
   Escribir("ScaleTop", ole::Variant(ScaleTop()), I16(0));
   Escribir("ScaleWidth", ole::Variant(ScaleWidth()), I16(3840));
   Escribir("ScaleHeight", ole::Variant(ScaleHeight()), I16(2880));
-  Escribir("ScaleMode", I16(ScaleMode()), I16(1));
+  Escribir("ScaleMode", I16(ScaleMode()), I16(forms::vbTwips));
   Escribir("DrawWidth", I16(DrawWidth()), I16(1));
   Escribir("FillStyle", I16(FillStyle()), I16(1));
   Escribir("FillColor", I32(FillColor()), I32(0));
@@ -114,7 +114,7 @@ void ImgZoom::UserControl_WriteProperties(ole::PropertyBag& PropBag) {
   Escribir("DrawMode", I16(DrawMode()), I16(13));
   Escribir("DrawStyle", I16(DrawStyle()), I16(0));
   Escribir("MouseIcon", ole::Variant(MouseIcon()), Ninguna());
-  Escribir("MousePointer", I16(MousePointer()), I16(0));
+  Escribir("MousePointer", I16(MousePointer()), I16(forms::vbDefault));
   Escribir("bImgTroceada", ole::Variant(m_bImgTroceada), I16(0));
 }
 

@@ -34,6 +34,11 @@ namespace forms {
 class Extender;
 class UserControl;
 
+// WindowState values.
+constexpr std::int16_t vbNormal = 0;
+constexpr std::int16_t vbMinimized = 1;
+constexpr std::int16_t vbMaximized = 2;
+
 class Form : public ole::Object, public detail::SlottedWindow, public Surface {
  public:
   Form();

@@ -21,6 +21,16 @@
 #include "platform/user/guard.h"
 #include "platform/user/types.h"
 
+namespace forms {
+
+// MousePointer values (the others from 1 to 15 are the standard cursors).
+constexpr std::int16_t vbDefault = 0;
+constexpr std::int16_t vbHourglass = 11;
+constexpr std::int16_t vbSizeAll = 15;
+constexpr std::int16_t vbCustom = 99;  // the MouseIcon picture
+
+}  // namespace forms
+
 namespace forms::detail {
 
 class Windowed {

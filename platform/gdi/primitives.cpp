@@ -3,6 +3,7 @@
 // is drawn outside its clip.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "platform/gdi/canvas.h"
@@ -12,8 +13,6 @@ namespace gdi {
 using namespace detail;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Drawing state resolved once per call.
 struct Painter {
@@ -322,7 +321,7 @@ bool Ellipse(HDC handle, std::int32_t left, std::int32_t top, std::int32_t right
   const BrushObject& brush = painter.dc->brush;
   if (!brush.hollow) shape.Fill(painter, CanvasPixel(painter.canvas, brush.color));
   Stroke stroke(painter);
-  if (stroke.visible()) shape.Trace(0, 2 * kPi, stroke, painter.DeviceClip(painter.dc->pen.width + 2.0));
+  if (stroke.visible()) shape.Trace(0, 2 * std::numbers::pi, stroke, painter.DeviceClip(painter.dc->pen.width + 2.0));
   return true;
 }
 
@@ -335,7 +334,7 @@ bool Arc(HDC handle, std::int32_t left, std::int32_t top, std::int32_t right, st
   const EllipseShape shape(left, top, right, bottom);
   const double from = shape.AngleOf(startX, startY);
   double to = shape.AngleOf(endX, endY);
-  while (to <= from) to += 2 * kPi;
+  while (to <= from) to += 2 * std::numbers::pi;
   Stroke stroke(painter);
   if (stroke.visible()) shape.Trace(from, to, stroke, painter.DeviceClip(painter.dc->pen.width + 2.0));
   return true;

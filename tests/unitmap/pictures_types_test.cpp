@@ -163,6 +163,18 @@ TEST_F(PicturesTest, PicturesThatCannotBeReadHoldNothing) {
   EXPECT_EQ(m.aInfoImagen(1).nAlto, 9);
 }
 
+TEST_F(PicturesTest, ATypeWhosePicturesAllFailTakesTheSizeOfThePlanReadBeforeIt) {
+  const std::filesystem::path plano = Sub("plan");
+  Bmp(plano / "plano.bmp", 100, 80, kVerde);
+  const std::filesystem::path tipos = Sub("types");
+  Basura(tipos / "U000.bmp");
+  Basura(tipos / "S00.bmp");
+  Tipo(true, 0);
+  Cargar(plano, u"plano.bmp", tipos);
+  EXPECT_EQ(Modulo().aInfoImagen(0).nAncho, 100);
+  EXPECT_EQ(Modulo().aInfoImagen(0).nAlto, 80);
+}
+
 TEST_F(PicturesTest, WithTypesZeroAndOneOnlyStateZeroIsLoaded) {
   const std::filesystem::path tipos = Sub("types");
   Bmp(tipos / "U011.bmp", Unidad(kRojo));
