@@ -16,7 +16,7 @@ class MonitorForm : public forms::Form {
   MonitorForm() {
     SetScaleMode(forms::vbPixels);
     SetBorderStyle(0);
-    SetWindowState(2);
+    SetWindowState(forms::vbMaximized);
     SetKeyPreview(true);
     Add(title, "PicImagenTitulo");
     title.SetScaleMode(forms::vbPixels);
@@ -184,7 +184,7 @@ TEST_F(PointerTest, RunTimeErrorInAHandlerIsContainedAndReported) {
 }
 
 TEST_F(PointerTest, MousePointerShowsOverTheControl) {
-  box.SetMousePointer(11);
+  box.SetMousePointer(forms::vbHourglass);
   MoveTo(120, 120);
   EXPECT_EQ(user::DescribeCursor(user::GetCursor()).standardId, user::IDC_WAIT);
   MoveTo(300, 250);
@@ -194,32 +194,32 @@ TEST_F(PointerTest, MousePointerShowsOverTheControl) {
 TEST_F(PointerTest, APointerChangeShowsAtOnceUnderThePointerAndUnderTheCapture) {
   const auto shown = [] { return user::DescribeCursor(user::GetCursor()); };
   MoveTo(120, 120);
-  box.SetMousePointer(11);
+  box.SetMousePointer(forms::vbHourglass);
   EXPECT_EQ(shown().standardId, user::IDC_WAIT) << "under the pointer, with no move";
 
   // Dragging out of the box keeps the capture there: the box's pointer shows.
   Press(120, 120);
   MoveTo(300, 250);
-  box.SetMousePointer(5);
+  box.SetMousePointer(forms::vbSizePointer);
   EXPECT_EQ(shown().standardId, user::IDC_SIZEALL);
   const std::vector<std::uint32_t> pixels(4, 0), mask(4, 0xFFFFFF);
   const auto first = forms::CursorPicture(2, 2, pixels.data(), mask.data(), 0, 0);
   const auto second = forms::CursorPicture(2, 2, pixels.data(), mask.data(), 1, 1);
   box.SetMouseIcon(first);
-  box.SetMousePointer(99);
+  box.SetMousePointer(forms::vbCustom);
   EXPECT_EQ(user::GetCursor(), static_cast<user::HCURSOR>(first->Handle()));
   box.SetMouseIcon(second);
   EXPECT_EQ(user::GetCursor(), static_cast<user::HCURSOR>(second->Handle()));
-  box.SetMousePointer(0);
+  box.SetMousePointer(forms::vbDefault);
   EXPECT_EQ(shown().standardId, user::IDC_ARROW) << "the default leaves it to the class";
   Release(300, 250);
 
   // Neither under the pointer nor holding the capture: nothing changes yet.
-  box.SetMousePointer(2);
+  box.SetMousePointer(forms::vbCrosshair);
   EXPECT_EQ(shown().standardId, user::IDC_ARROW);
-  forms::Screen::SetMousePointer(11);
+  forms::Screen::SetMousePointer(forms::vbHourglass);
   EXPECT_EQ(shown().standardId, user::IDC_WAIT) << "the screen's pointer shows over every window";
-  forms::Screen::SetMousePointer(0);
+  forms::Screen::SetMousePointer(forms::vbDefault);
   EXPECT_EQ(shown().standardId, user::IDC_ARROW);
 }
 

@@ -219,7 +219,7 @@ TEST_F(PictureBoxTest, RefusedSettingsRaise380) {
   EXPECT_EQ(err([&] { box.SetDrawWidth(0); }), 380);
   EXPECT_EQ(err([&] { box.SetWidth(-1); }), 380);
   EXPECT_EQ(err([&] { box.SetMousePointer(16); }), 380);
-  EXPECT_EQ(err([&] { box.SetMousePointer(99); }), 0);
+  EXPECT_EQ(err([&] { box.SetMousePointer(forms::vbCustom); }), 0);
 }
 
 }  // namespace

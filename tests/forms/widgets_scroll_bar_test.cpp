@@ -20,7 +20,7 @@ class ScrollBarTest : public ::testing::Test {
   void SetUp() override {
     headless::Start(400, 300);
     form = forms::Form::CreateHostForm("F", 400, 300);
-    form->SetScaleMode(3);
+    form->SetScaleMode(forms::vbPixels);
     form->Add(bar, "ScrollHor");
     bar.Move(0, 100, 200, 20);
     bar.SetMax(100);

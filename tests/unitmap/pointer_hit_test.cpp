@@ -64,12 +64,12 @@ TEST_F(UnitMapPointerTest, FailuresInAHandlerStayInsideIt) {
 TEST_F(UnitMapPointerTest, APointBeyondSixteenBitsOverflowsAfterTheReleaseStarted) {
   Preparar({U(u"A001", 20, 20)});
   Abajo(40000, 25);
-  Patio().SetMousePointer(99);
+  Patio().SetMousePointer(forms::vbCustom);
   eventos.clear();
   EXPECT_EQ(ErrorOf([&] { Arriba(40000, 25); }), 6);
   // What came before the hit test stays done.
   EXPECT_FALSE(marvessa::ImgCementerioTest::bPulsado(*mapa));
-  EXPECT_EQ(Patio().MousePointer(), 0);
+  EXPECT_EQ(Patio().MousePointer(), forms::vbDefault);
   EXPECT_TRUE(eventos.empty());
 }
 

@@ -27,7 +27,7 @@ TEST_F(ZoomTest, DesignFrameIsHiddenAndRedOverPaleCyan) {
   // 528 x 492 twips at the pixel scale.
   EsperarRect(Exterior(), {0, 0, 35.2f, 32.8f});
   EsperarRect(Interior(), {0.8f, 0.8f, 32.8f, 30.4f});
-  EXPECT_EQ(zoom->ScaleMode(), 3);
+  EXPECT_EQ(zoom->ScaleMode(), forms::vbPixels);
   EXPECT_EQ(zoom->BackColor(), 0x00808000);
 }
 
