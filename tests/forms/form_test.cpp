@@ -5,6 +5,7 @@
 #include "platform/ole/convert.h"
 #include "platform/ole/invoke.h"
 #include "platform/user/tooltip.h"
+#include "support/error_of.h"
 #include "tests/forms/forms_fixture.h"
 
 namespace forms_test {
@@ -110,12 +111,7 @@ TEST_F(FormTest, MembersByNameReachTheFormsControls) {
   ole::PutPropertyRef(form, "Imagen", face);
   EXPECT_EQ(form->Imagen, face);
   EXPECT_EQ(forms::AsForm(face).get(), monitor.get().get());
-  try {
-    forms::AsForm(std::make_shared<ole::StdPicture>());
-    ADD_FAILURE();
-  } catch (const ole::RuntimeError& e) {
-    EXPECT_EQ(e.number(), 13);
-  }
+  EXPECT_EQ(ErrorOf([] { forms::AsForm(std::make_shared<ole::StdPicture>()); }), ole::err::TypeMismatch);
 }
 
 TEST_F(FormTest, HdcDrawingOnAFormSurvivesRefreshAndRepaint) {
@@ -177,7 +173,7 @@ TEST_F(PointerTest, RunTimeErrorInAHandlerIsContainedAndReported) {
   Click(110, 110);
   ASSERT_EQ(contained.size(), 1u);
   EXPECT_EQ(contained[0].hwnd, box.hWnd());
-  EXPECT_EQ(contained[0].number, 11);
+  EXPECT_EQ(contained[0].number, ole::err::DivisionByZero);
   events.clear();
   Click(110, 110);
   EXPECT_EQ(events.size(), 2u) << "the next events still come";

@@ -83,8 +83,8 @@ TEST_F(PrinterTest, ScaleSizeFollowsModeAndOrientation) {
     EXPECT_FLOAT_EQ(printer.ScaleWidth(), c.width) << c.mode << "/" << c.orientation;
     EXPECT_FLOAT_EQ(printer.ScaleHeight(), c.height) << c.mode << "/" << c.orientation;
   }
-  for (std::int16_t bad : {-1, 8}) EXPECT_EQ(ErrorOf([&] { printer.SetScaleMode(bad); }), 380) << bad;
-  for (std::int16_t bad : {0, 3}) EXPECT_EQ(ErrorOf([&] { printer.SetOrientation(bad); }), 380) << bad;
+  for (std::int16_t bad : {-1, 8}) EXPECT_EQ(ErrorOf([&] { printer.SetScaleMode(bad); }), ole::err::InvalidPropertyValue) << bad;
+  for (std::int16_t bad : {0, 3}) EXPECT_EQ(ErrorOf([&] { printer.SetOrientation(bad); }), ole::err::InvalidPropertyValue) << bad;
   EXPECT_EQ(ErrorOf([&] { printer.PaintPicture(nullptr, 0, 0); }), ole::err::ObjectNotSet);
 }
 
@@ -115,7 +115,7 @@ TEST_F(PrinterTest, AnUnusableQueueFailsWith482AndKeepsTheFile) {
   forms::SetPrintQueue("widgets test queue; $(none)");
   auto& printer = forms::Printer();
   printer.PaintPicture(Bitmap(4, 4, 0), 0, 0);
-  EXPECT_EQ(ErrorOf([&] { printer.EndDoc(); }), 482);
+  EXPECT_EQ(ErrorOf([&] { printer.EndDoc(); }), ole::err::PrinterError);
   EXPECT_TRUE(fs::exists(folder / "printed-1.pdf"));
   EXPECT_TRUE(printed.empty());
 }

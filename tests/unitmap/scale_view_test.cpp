@@ -236,7 +236,7 @@ TEST_F(ScaleTest, CentringTheWholePlanKeepsTheHalfInTheOrigin) {
 TEST_F(ScaleTest, CentringAUnitNearThe16BitLimitOverflowsBeforeMoving) {
   Vista(1000, 800, 7, 7);
   Mapear(ListaDe({{u"U1", u"1", u"32740", u"10", u"0", u"10", u"10", u"1", u"1"}}));
-  EXPECT_EQ(ErrorDe("CentraPatio", {u"U1"}), 6);
+  EXPECT_EQ(ErrorDe("CentraPatio", {u"U1"}), ole::err::Overflow);
   EXPECT_EQ(OrigenX(), 7);
 }
 

@@ -88,10 +88,10 @@ TEST_F(ZoomTest, PlacingTheFrame) {
 
 TEST_F(ZoomTest, SizeAdditionOverflowsAfterThePositionIsSet) {
   Enlazar();
-  EXPECT_EQ(ErrorDe("ColocarMarco", {std::int16_t{7}, std::int16_t{8}, std::int16_t{32767}, std::int16_t{10}}), 6);
+  EXPECT_EQ(ErrorDe("ColocarMarco", {std::int16_t{7}, std::int16_t{8}, std::int16_t{32767}, std::int16_t{10}}), ole::err::Overflow);
   EXPECT_FLOAT_EQ(Exterior().Left(), 7);
   EXPECT_FLOAT_EQ(Exterior().Top(), 8);
-  EXPECT_EQ(ErrorDe("ColocarMarco", {std::int16_t{7}, std::int16_t{8}, std::int16_t{10}, std::int16_t{32767}}), 6);
+  EXPECT_EQ(ErrorDe("ColocarMarco", {std::int16_t{7}, std::int16_t{8}, std::int16_t{10}, std::int16_t{32767}}), ole::err::Overflow);
   EXPECT_FLOAT_EQ(Exterior().Width(), 11);
 }
 

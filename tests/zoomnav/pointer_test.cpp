@@ -171,7 +171,7 @@ TEST_F(PointerTest, AFailingClickZoomEndsThePressQuietly) {
   ole::Variant v{ole::ObjectPtr(otro)};
   Llamar("AsignaPatio", {ole::ByRef(v)});
   Cementerio(1);
-  EXPECT_EQ(ErrorOf([&] { ImgZoomTest::MouseDown(*zoom, 1, 0, 10, 10); }), 438);
+  EXPECT_EQ(ErrorOf([&] { ImgZoomTest::MouseDown(*zoom, 1, 0, 10, 10); }), ole::err::MemberNotSupported);
   EXPECT_TRUE(NombresEventos().empty());
 }
 
