@@ -30,7 +30,7 @@ class ScaleTest : public UnidadesTest {
   void Ajustar(double escala, float x = -1, float y = -1, bool noMover = false) {
     Llamar("AjustarEscala", {escala, x, y, ole::Bool(noMover)});
   }
-  double Escala() const { return marvessa::ImgCementerioTest::Escala(*mapa); }
+  double Escala() const { return ole::CDbl(ole::GetProperty(Extensor(), "Escala")); }
   float OrigenX() const { return marvessa::Modulo().nOrigenX; }
   float OrigenY() const { return marvessa::Modulo().nOrigenY; }
   bool Repintado() const { return PixelPatio(390, 290) != Ref(kMarca) || PixelPatio(1, 1) != Ref(kMarca); }

@@ -117,7 +117,7 @@ TEST_F(UnitMapTest, PropertySettersStoreAndRecordTheChange) {
     EXPECT_EQ(Leer(c.nombre), c.valor) << c.nombre;
     EXPECT_TRUE(Registrado(*mapa, c.nombre)) << c.nombre;
   }
-  EXPECT_EQ(ImgCementerioTest::Escala(*mapa), -2.5);
+  EXPECT_EQ(ole::CDbl(Leer("Escala")), -2.5);
   EXPECT_EQ(dynamic_cast<const forms::ScrollBar&>(Hijo("ScrollVer")).SmallChange(), 3);
   EXPECT_EQ(dynamic_cast<const forms::ScrollBar&>(Hijo("ScrollHor")).LargeChange(), 40);
 

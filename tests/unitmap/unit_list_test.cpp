@@ -45,7 +45,7 @@ TEST_F(UnitListTest, CountAndCodeWidthFollowTheLengthsOfXAndCodes) {
   // The third unit of 13 characters takes its X from the 3 that are left.
   Mapear(ListaDeLargos(13, 13));
   EXPECT_EQ(Unidad(2).nLeft, 0);
-  EXPECT_TRUE(static_cast<bool>(marvessa::ImgCementerioTest::bMapeado(*mapa)));
+  EXPECT_TRUE(ole::CBool(Leer("bMapeado")));
 }
 
 TEST_F(UnitListTest, ListsThatCannotBeCountedFailBeforeAnythingChanges) {
@@ -136,7 +136,7 @@ TEST_F(UnitListTest, ABadFieldFailsTheListAndKeepsTheEarlierOne) {
     ASSERT_EQ(NumeroUnidades(), 1);
     EXPECT_EQ(Unidad(0).Unidad, u"U001");
     EXPECT_EQ(ole::CLng(Llamar("GetIndice", {ole::String(u"U001")})), 0);
-    EXPECT_TRUE(static_cast<bool>(marvessa::ImgCementerioTest::bMapeado(*mapa)));
+    EXPECT_TRUE(ole::CBool(Leer("bMapeado")));
     EXPECT_EQ(ErrorOf([&] { Llamar("Mapea"); }), 0);
   }
 }
@@ -146,7 +146,7 @@ TEST_F(UnitListTest, AStateStringShorterThanTheListFailsAndLeavesNoList) {
   l[8] = u"12";
   EXPECT_EQ(ErrorAlMapear(l), ole::err::TypeMismatch);
   EXPECT_EQ(NumeroUnidades(), 0);
-  EXPECT_FALSE(static_cast<bool>(marvessa::ImgCementerioTest::bMapeado(*mapa)));
+  EXPECT_FALSE(ole::CBool(Leer("bMapeado")));
   EXPECT_EQ(ole::CLng(Llamar("GetIndice", {ole::String(u"U002")})), -1);
 }
 
