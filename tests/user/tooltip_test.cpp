@@ -167,6 +167,7 @@ TEST_F(Tooltip, AToolRegisteredUnderARestingPointerCountsFromThen) {
   EXPECT_EQ(second.requests, 1);
   EXPECT_TRUE(View().visible);
   EXPECT_EQ(View().text, "Texto 1");
+  DestroyWindow(balloon);  // its hook lives on this frame only
 }
 
 TEST_F(Tooltip, MovingWithinTheToolKeepsTheTipAndCountsAsMouseActivity) {
