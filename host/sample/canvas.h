@@ -1,19 +1,17 @@
 #pragma once
-// Just enough drawing on a pixel buffer to paint the sample pictures.
+// The few figures the sample pictures need beyond the unit map's raster
+// kit, which draws everything else.
 #include <cstdint>
 
-#include "platform/gdi/codec/image.h"
+#include "unitmap/design/raster.h"
 
 namespace host::sample {
 
-using gdi::codec::Image;
+using marvessa::design::Blank;
+using marvessa::design::FillRect;
+using marvessa::design::FrameRect;
+using marvessa::design::Image;
 
-Image MakeImage(std::int32_t width, std::int32_t height, std::uint32_t fill);
-
-void FillRect(Image& image, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
-              std::uint32_t pixel);
-void FrameRect(Image& image, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
-               std::uint32_t pixel);
 // The ellipse inscribed in the box, filled; shade darkens towards the lower
 // right by up to that many levels per channel.
 void FillEllipse(Image& image, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,

@@ -44,7 +44,7 @@ std::uint32_t StateColour(int state) {
 
 // The picture of one type in one colour on a white surround.
 Image TypePicture(const UnitType& type, std::uint32_t colour) {
-  Image picture = MakeImage(type.width, type.height, kWhite);
+  Image picture = Blank(type.width, type.height, kWhite);
   switch (type.index) {
     case 1:
       FillEllipse(picture, 0, 0, type.width, type.height, colour, 60);
@@ -99,7 +99,7 @@ std::vector<Unit> LayOutUnits() {
 
 Image PaintPlan(const std::vector<Unit>& units) {
   const std::uint32_t grass = Rgb(150, 188, 118), path = Rgb(222, 214, 196), edge = Rgb(180, 170, 150);
-  Image plan = MakeImage(kPlanWidth, kPlanHeight, grass);
+  Image plan = Blank(kPlanWidth, kPlanHeight, grass);
   for (const Box& p : SamplePaths()) FillRect(plan, p.left, p.top, p.width, p.height, path);
   FrameRect(plan, 60, 60, kPlanWidth - 120, kPlanHeight - 120, edge);
   // A plot of bare earth under every unit.
@@ -267,8 +267,8 @@ SampleResult WriteSampleCemetery(const fs::path& folder) {
         !Write(types / ("I" + std::string(code) + ".bmp"), MaskOf(shape, kWhite, true), result.error))
       return result;
   }
-  if (!Write(types / "Intercambio.bmp", MakeImage(368, 368, kWhite), result.error) ||
-      !Write(types / "IntercambioNegro.bmp", MakeImage(368, 368, 0), result.error))
+  if (!Write(types / "Intercambio.bmp", Blank(368, 368, kWhite), result.error) ||
+      !Write(types / "IntercambioNegro.bmp", Blank(368, 368, 0), result.error))
     return result;
 
   result.script = folder / "demo.script";

@@ -2,33 +2,13 @@
 
 #include <utility>
 
-#include "platform/forms/button_face.h"
-#include "platform/forms/control_face.h"
-#include "platform/ole/std_picture.h"
-#include "platform/user/paint.h"
 #include "platform/user/window.h"
 
 namespace forms {
 
-void CommandButton::SetCaption(ole::String value) {
-  caption_ = std::move(value);
-  Repaint();
-}
-void CommandButton::SetPicture(ole::ObjectPtr value) {
-  picture_ = std::move(value);
-  Repaint();
-}
-void CommandButton::SetDownPicture(ole::ObjectPtr value) {
-  downPicture_ = std::move(value);
-  Repaint();
-}
 void CommandButton::SetDisabledPicture(ole::ObjectPtr value) {
   disabledPicture_ = std::move(value);
   Repaint();
-}
-
-void CommandButton::Repaint() {
-  if (hWnd()) user::InvalidateRect(hWnd(), nullptr, 0);
 }
 
 void CommandButton::SetSunken(bool sunken) {
@@ -41,12 +21,7 @@ void CommandButton::PaintEvent() {
   const ole::ObjectPtr* shown = &picture_;
   if (!Enabled() && disabledPicture_) shown = &disabledPicture_;
   else if (sunken_ && downPicture_) shown = &downPicture_;
-  const gdi::HDC dc = user::GetDC(hWnd());
-  user::RECT client;
-  user::GetClientRect(hWnd(), &client);
-  detail::DrawGraphicalButton(dc, client, dynamic_cast<const ole::StdPicture*>(shown->get()), ole::ToAnsi(caption_),
-                              sunken_);
-  user::ReleaseDC(hWnd(), dc);
+  PaintFace(*shown, sunken_);
 }
 
 user::LRESULT CommandButton::HandleMessage(user::UINT message, user::WPARAM wParam, user::LPARAM lParam) {
@@ -109,13 +84,9 @@ const ole::Interface& CommandButton::FaceInterface() const {
   static const ole::Interface face = [] {
     FaceBuilder b("_CommandButton", ole::Guid::From("{7D2F8B20-4C3E-4D9F-8A21-7B1C2D3E4F10}"));
     FaceIds id;
-    b.property("Caption", 0, [](ControlFace& f) { return f.As<CommandButton>().Caption(); },
-               [](ControlFace& f, ole::String v) { f.As<CommandButton>().SetCaption(std::move(v)); });
+    AddCaptionMember(b, 0);
     AddControlMembers(b, id);
-    b.propertyRef("Picture", id(), [](ControlFace& f) { return f.As<CommandButton>().Picture(); },
-                  [](ControlFace& f, ole::ObjectPtr v) { f.As<CommandButton>().SetPicture(std::move(v)); });
-    b.propertyRef("DownPicture", id(), [](ControlFace& f) { return f.As<CommandButton>().DownPicture(); },
-                  [](ControlFace& f, ole::ObjectPtr v) { f.As<CommandButton>().SetDownPicture(std::move(v)); });
+    AddPictureMembers(b, id);
     b.propertyRef("DisabledPicture", id(), [](ControlFace& f) { return f.As<CommandButton>().DisabledPicture(); },
                   [](ControlFace& f, ole::ObjectPtr v) { f.As<CommandButton>().SetDisabledPicture(std::move(v)); });
     return b.build();

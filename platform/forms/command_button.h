@@ -11,22 +11,14 @@
 // comes with each character as for any control.
 #include <cstdint>
 
-#include "platform/forms/control.h"
-#include "platform/ole/variant.h"
+#include "platform/forms/graphical_button.h"
 
 namespace forms {
 
-class CommandButton : public Control {
+class CommandButton : public GraphicalButton {
  public:
   CommandButton() = default;
 
-  const ole::String& Caption() const { return caption_; }
-  void SetCaption(ole::String value);
-  // Set by reference; Nothing allowed.
-  const ole::ObjectPtr& Picture() const { return picture_; }
-  void SetPicture(ole::ObjectPtr value);
-  const ole::ObjectPtr& DownPicture() const { return downPicture_; }
-  void SetDownPicture(ole::ObjectPtr value);
   const ole::ObjectPtr& DisabledPicture() const { return disabledPicture_; }
   void SetDisabledPicture(ole::ObjectPtr value);
 
@@ -47,10 +39,8 @@ class CommandButton : public Control {
 
  private:
   void SetSunken(bool sunken);
-  void Repaint();
 
-  ole::String caption_;
-  ole::ObjectPtr picture_, downPicture_, disabledPicture_;
+  ole::ObjectPtr disabledPicture_;
   bool leftHeld_ = false;   // a left press not yet released
   bool spaceHeld_ = false;  // Space down with the focus here
   bool leftReleased_ = false;  // the release the base's Click follows was the left button's

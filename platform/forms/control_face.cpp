@@ -50,7 +50,7 @@ Surface& ControlFace::surface() const {
 void AddControlMembers(FaceBuilder& b, FaceIds& id) {
   b.get("Name", id(), [](ControlFace& f) { return ole::FromUtf8(f.target().Name()); });
   b.get("Index", id(), [](ControlFace& f) {
-    if (f.target().Index() < 0) throw ole::RuntimeError(343);  // not an array element
+    if (f.target().Index() < 0) throw ole::RuntimeError(ole::err::NotAnArray);
     return f.target().Index();
   });
   b.get("hWnd", id(), [](ControlFace& f) { return static_cast<std::int32_t>(f.target().hWnd()); });

@@ -41,7 +41,7 @@ void Form::Load() {
 }
 
 void Form::ApplyPlacement() {
-  if (windowState_ != 2) return;
+  if (windowState_ != vbMaximized) return;
   const gdi::SIZE screen = user::GetScreenSize();
   rect_ = gdi::RECT{0, 0, screen.cx, screen.cy};
   if (hWnd()) user::MoveWindow(hWnd(), 0, 0, screen.cx, screen.cy, 1);
@@ -115,7 +115,7 @@ void Form::SetBorderStyle(std::int16_t style) {
 }
 
 void Form::SetWindowState(std::int16_t state) {
-  if (state < 0 || state > 2) throw ole::RuntimeError(ole::err::InvalidPropertyValue);
+  if (state < vbNormal || state > vbMaximized) throw ole::RuntimeError(ole::err::InvalidPropertyValue);
   windowState_ = state;
   ApplyPlacement();
 }

@@ -12,7 +12,7 @@
 // A host form (Form::CreateHostForm) is loaded and shown with a client area
 // of the size asked, and holds the controls the host sites on it. A form's
 // hDC keeps what is drawn (AutoRedraw is true by default); BorderStyle 0
-// with WindowState 2 (maximized) covers the whole screen; with KeyPreview
+// with WindowState vbMaximized covers the whole screen; with KeyPreview
 // every key reaches the form's key events first. Forms use twips by default.
 //
 // By member name a form offers hDC, Refresh, Show, Hide, Cls, the scale and
@@ -31,13 +31,13 @@
 
 namespace forms {
 
-class Extender;
-class UserControl;
-
 // WindowState values.
 constexpr std::int16_t vbNormal = 0;
 constexpr std::int16_t vbMinimized = 1;
 constexpr std::int16_t vbMaximized = 2;
+
+class Extender;
+class UserControl;
 
 class Form : public ole::Object, public detail::SlottedWindow, public Surface {
  public:
@@ -78,7 +78,7 @@ class Form : public ole::Object, public detail::SlottedWindow, public Surface {
   bool Visible() const;
   std::int16_t BorderStyle() const { return formBorderStyle_; }  // 0 none ... 2 sizable (default)
   void SetBorderStyle(std::int16_t style);
-  std::int16_t WindowState() const { return windowState_; }  // 0 normal, 1 minimized, 2 maximized
+  std::int16_t WindowState() const { return windowState_; }
   void SetWindowState(std::int16_t state);
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool value) { keyPreview_ = value; }
@@ -116,7 +116,7 @@ class Form : public ole::Object, public detail::SlottedWindow, public Surface {
   std::string name_;
   gdi::RECT rect_{0, 0, 0, 0};  // screen pixels when normal
   std::int16_t formBorderStyle_ = 2;
-  std::int16_t windowState_ = 0;
+  std::int16_t windowState_ = vbNormal;
   bool keyPreview_ = false;
   bool loaded_ = false;
   bool unloaded_ = false;

@@ -103,7 +103,7 @@ const ole::Interface& Form::dispatchInterface() const {
           name, id(),
           [name](Form& f, std::int16_t index) {
             Control* c = f.FindControlDeep(name, index);
-            if (!c) throw ole::RuntimeError(340);  // no such element of the control array
+            if (!c) throw ole::RuntimeError(ole::err::ControlArrayElementMissing);
             return c->Face();
           },
           {P("Index")});

@@ -6,12 +6,6 @@
 #include "platform/user/input.h"
 
 namespace forms {
-namespace {
-
-constexpr std::int32_t kIndexOutOfBounds = 35600;
-constexpr std::int32_t kInvalidPicture = 481;
-
-}  // namespace
 
 void ImageList::SetImageWidth(std::int16_t v) {
   if (v < 0) throw ole::RuntimeError(ole::err::InvalidPropertyValue);
@@ -24,14 +18,14 @@ void ImageList::SetImageHeight(std::int16_t v) {
 }
 
 ListImage& ImageList::ListImages(std::int16_t index) {
-  if (index < 1 || index > Count()) throw ole::RuntimeError(kIndexOutOfBounds, "Index out of bounds");
+  if (index < 1 || index > Count()) throw ole::RuntimeError(ole::err::IndexOutOfBounds, "Index out of bounds");
   return *images_[static_cast<std::size_t>(index - 1)];
 }
 
 ListImage& ImageList::Add(ole::ObjectPtr picture) {
   const auto* p = dynamic_cast<const ole::StdPicture*>(picture.get());
   if (p == nullptr || p->Handle() == 0 || Count() == INT16_MAX)
-    throw ole::RuntimeError(kInvalidPicture, "Invalid picture");
+    throw ole::RuntimeError(ole::err::InvalidPicture, "Invalid picture");
   images_.push_back(std::make_unique<ListImage>(std::move(picture), static_cast<std::int16_t>(Count() + 1)));
   return *images_.back();
 }
@@ -48,7 +42,7 @@ std::shared_ptr<ole::StdPicture> CursorPicture(std::int32_t width, std::int32_t 
   if (!cursor) {
     gdi::DeleteObject(info.hbmColor);
     gdi::DeleteObject(info.hbmMask);
-    throw ole::RuntimeError(kInvalidPicture, "Invalid picture");
+    throw ole::RuntimeError(ole::err::InvalidPicture, "Invalid picture");
   }
   return ole::StdPicture::Create(static_cast<std::int32_t>(cursor), ole::StdPicture::kIcon,
                                  ole::HimetricFromPixels(width), ole::HimetricFromPixels(height),

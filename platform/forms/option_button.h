@@ -11,23 +11,16 @@
 // by code also deselects the others and gives Click when it was false.
 #include <cstdint>
 
-#include "platform/forms/control.h"
-#include "platform/ole/variant.h"
+#include "platform/forms/graphical_button.h"
 
 namespace forms {
 
-class OptionButton : public Control {
+class OptionButton : public GraphicalButton {
  public:
   OptionButton() = default;
 
   bool Value() const { return value_; }
   void SetValue(bool value);
-  const ole::String& Caption() const { return caption_; }
-  void SetCaption(ole::String value);
-  const ole::ObjectPtr& Picture() const { return picture_; }
-  void SetPicture(ole::ObjectPtr value);
-  const ole::ObjectPtr& DownPicture() const { return downPicture_; }
-  void SetDownPicture(ole::ObjectPtr value);
 
   const ole::Interface& FaceInterface() const override;
 
@@ -37,11 +30,7 @@ class OptionButton : public Control {
   void ClickEvent() override {}  // Click comes with the selecting press
 
  private:
-  void Repaint();
-
   bool value_ = false;
-  ole::String caption_;
-  ole::ObjectPtr picture_, downPicture_;
 };
 
 }  // namespace forms

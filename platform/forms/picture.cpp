@@ -14,10 +14,6 @@
 namespace forms {
 namespace {
 
-constexpr std::int32_t kFileNotFound = 53;
-constexpr std::int32_t kPathFileAccess = 75;
-constexpr std::int32_t kInvalidPicture = 481;
-
 std::shared_ptr<ole::StdPicture> IconPicture(const gdi::codec::Image& image) {
   std::vector<std::uint32_t> color(image.pixels.size()), mask(image.pixels.size());
   for (std::size_t i = 0; i < image.pixels.size(); ++i) {
@@ -34,7 +30,7 @@ std::shared_ptr<ole::StdPicture> IconPicture(const gdi::codec::Image& image) {
   if (!cursor) {
     gdi::DeleteObject(info.hbmColor);
     gdi::DeleteObject(info.hbmMask);
-    throw ole::RuntimeError(kInvalidPicture);
+    throw ole::RuntimeError(ole::err::InvalidPicture);
   }
   return ole::StdPicture::Create(static_cast<std::int32_t>(cursor), ole::StdPicture::kIcon,
                                  ole::HimetricFromPixels(image.width), ole::HimetricFromPixels(image.height),
@@ -66,14 +62,14 @@ ole::ObjectPtr LoadPicture(std::string_view path) {
   if (path.empty()) return std::make_shared<ole::StdPicture>();
   const std::filesystem::path file = FilePath(path);
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) throw ole::RuntimeError(kFileNotFound);
+  if (!std::filesystem::is_regular_file(file, ec)) throw ole::RuntimeError(ole::err::FileNotFound);
   auto bytes = gdi::codec::ReadFileBytes(file);
-  if (std::holds_alternative<gdi::codec::DecodeError>(bytes)) throw ole::RuntimeError(kInvalidPicture);
+  if (std::holds_alternative<gdi::codec::DecodeError>(bytes)) throw ole::RuntimeError(ole::err::InvalidPicture);
   const auto& data = std::get<std::vector<std::uint8_t>>(bytes);
   const gdi::codec::Format format = gdi::codec::Sniff(data);
   gdi::codec::Decoded decoded = gdi::codec::DecodeAny(data);
   if (std::holds_alternative<gdi::codec::DecodeError>(decoded)) {
-    throw ole::RuntimeError(kInvalidPicture);
+    throw ole::RuntimeError(ole::err::InvalidPicture);
   }
   gdi::codec::Image& image = std::get<gdi::codec::Image>(decoded);
   if (format == gdi::codec::Format::Ico) return IconPicture(image);
@@ -142,7 +138,7 @@ void SavePicture(const ole::ObjectPtr& object, std::string_view path) {
   gdi::DeleteObject(canvas);
   gdi::DeleteDC(dc);
   std::string error;
-  if (!gdi::codec::WriteBmpFile(FilePath(path), image, &error)) throw ole::RuntimeError(kPathFileAccess);
+  if (!gdi::codec::WriteBmpFile(FilePath(path), image, &error)) throw ole::RuntimeError(ole::err::PathFileAccessError);
 }
 
 }  // namespace forms

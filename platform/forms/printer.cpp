@@ -12,8 +12,6 @@
 namespace forms {
 namespace {
 
-constexpr std::int32_t kPrinterError = 482;
-constexpr std::int32_t kInvalidPicture = 481;
 constexpr double kTwipsPerDot = 1440.0 / PrinterObject::kDotsPerInch;
 
 struct Settings {
@@ -41,7 +39,7 @@ detail::PrintedPicture CopyPixels(const ole::StdPicture& picture) {
   }
   if (old != 0) gdi::SelectObject(dc, old);
   gdi::DeleteDC(dc);
-  if (!ok) throw ole::RuntimeError(kInvalidPicture, "Invalid picture");
+  if (!ok) throw ole::RuntimeError(ole::err::InvalidPicture, "Invalid picture");
   return copy;
 }
 
@@ -50,7 +48,7 @@ std::filesystem::path FreeFileName(const std::filesystem::path& folder) {
     std::filesystem::path file = folder / ("printed-" + std::to_string(n) + ".pdf");
     std::error_code ec;
     if (!std::filesystem::exists(file, ec) && !ec) return file;
-    if (ec) throw ole::RuntimeError(kPrinterError, "Printer error: " + ec.message());
+    if (ec) throw ole::RuntimeError(ole::err::PrinterError, "Printer error: " + ec.message());
   }
 }
 
@@ -94,7 +92,7 @@ void PrinterObject::PaintPicture(const ole::ObjectPtr& picture, float x, float y
   if (!picture) throw ole::RuntimeError(ole::err::ObjectNotSet);
   const auto* bitmap = dynamic_cast<const ole::StdPicture*>(picture.get());
   if (bitmap == nullptr || bitmap->Type() != ole::StdPicture::kBitmap)
-    throw ole::RuntimeError(kInvalidPicture, "Invalid picture");
+    throw ole::RuntimeError(ole::err::InvalidPicture, "Invalid picture");
   detail::PrintedPicture placed = CopyPixels(*bitmap);
   const double dx = DotsPerUnit(false), dy = DotsPerUnit(true);
   // The picture's own size: HIMETRIC (0.01 mm) in dots.
@@ -116,10 +114,10 @@ void PrinterObject::EndDoc() {
   const std::filesystem::path folder = settings.folder.empty() ? std::filesystem::path(".") : settings.folder;
   const std::filesystem::path file = FreeFileName(folder);
   std::string error;
-  if (!detail::WritePdf(file, pages, &error)) throw ole::RuntimeError(kPrinterError, "Printer error: " + error);
+  if (!detail::WritePdf(file, pages, &error)) throw ole::RuntimeError(ole::err::PrinterError, "Printer error: " + error);
   if (!settings.queue.empty()) {
     const int status = detail::RunProgram({"lp", "-d", settings.queue, file.string()});
-    if (status != 0) throw ole::RuntimeError(kPrinterError, "Printer error: the print queue refused the document");
+    if (status != 0) throw ole::RuntimeError(ole::err::PrinterError, "Printer error: the print queue refused the document");
   }
   if (PrintedDocumentHook hook = settings.hook) hook(file);
 }

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/scale.h"
 #include "platform/ole/variant.h"
 
 namespace forms {
@@ -68,7 +69,7 @@ class PrinterObject {
  private:
   double DotsPerUnit(bool vertical) const;
 
-  std::int16_t scaleMode_ = 1;
+  std::int16_t scaleMode_ = vbTwips;
   std::int16_t orientation_ = vbPRORPortrait;
   double userDotsPerUnitX_ = 1.0 / 2.4, userDotsPerUnitY_ = 1.0 / 2.4;  // while ScaleMode is 0
   std::optional<detail::PrintedPage> page_;

@@ -65,18 +65,19 @@ std::int16_t ShiftState() {
 }
 
 std::int16_t CheckedMousePointer(std::int16_t value) {
-  if ((value < 0 || value > 15) && value != 99) throw ole::RuntimeError(ole::err::InvalidPropertyValue);
+  if ((value < vbDefault || value > vbSizeAll) && value != vbCustom)
+    throw ole::RuntimeError(ole::err::InvalidPropertyValue);
   return value;
 }
 
 user::HCURSOR CursorFor(std::int16_t mousePointer, const ole::ObjectPtr& mouseIcon) {
-  static constexpr std::uint32_t kStandard[16] = {
+  static constexpr std::uint32_t kStandard[vbSizeAll + 1] = {
       0,                     user::IDC_ARROW,       user::IDC_CROSS,  user::IDC_IBEAM,
       user::IDC_ARROW,       user::IDC_SIZEALL,     user::IDC_SIZENESW, user::IDC_SIZENS,
       user::IDC_SIZENWSE,    user::IDC_SIZEWE,      user::IDC_UPARROW, user::IDC_WAIT,
       user::IDC_NO,          user::IDC_APPSTARTING, user::IDC_HELP,   user::IDC_SIZEALL};
-  if (mousePointer > 0 && mousePointer < 16) return user::LoadCursor(0, kStandard[mousePointer]);
-  if (mousePointer != 99) return 0;
+  if (mousePointer > vbDefault && mousePointer <= vbSizeAll) return user::LoadCursor(0, kStandard[mousePointer]);
+  if (mousePointer != vbCustom) return 0;
   const auto* picture = dynamic_cast<const ole::StdPicture*>(mouseIcon.get());
   if (!picture || !picture->Handle()) return 0;
   // Icons and cursors are cursor handles already; a bitmap becomes a cursor

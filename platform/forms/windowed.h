@@ -23,11 +23,25 @@
 
 namespace forms {
 
-// MousePointer values (the others from 1 to 15 are the standard cursors).
+// MousePointer values: the system's cursors, and vbCustom for the
+// MouseIcon picture.
 constexpr std::int16_t vbDefault = 0;
+constexpr std::int16_t vbArrow = 1;
+constexpr std::int16_t vbCrosshair = 2;
+constexpr std::int16_t vbIbeam = 3;
+constexpr std::int16_t vbIconPointer = 4;
+constexpr std::int16_t vbSizePointer = 5;
+constexpr std::int16_t vbSizeNESW = 6;
+constexpr std::int16_t vbSizeNS = 7;
+constexpr std::int16_t vbSizeNWSE = 8;
+constexpr std::int16_t vbSizeWE = 9;
+constexpr std::int16_t vbUpArrow = 10;
 constexpr std::int16_t vbHourglass = 11;
+constexpr std::int16_t vbNoDrop = 12;
+constexpr std::int16_t vbArrowHourglass = 13;
+constexpr std::int16_t vbArrowQuestion = 14;
 constexpr std::int16_t vbSizeAll = 15;
-constexpr std::int16_t vbCustom = 99;  // the MouseIcon picture
+constexpr std::int16_t vbCustom = 99;
 
 }  // namespace forms
 
@@ -40,8 +54,8 @@ class Windowed {
 
   user::HWND hWnd() const { return hwnd_; }
 
-  // The pointer shown over the window (0 default, 1 arrow, 11 hourglass,
-  // 15 move, 99 the MouseIcon picture ...; others error 380).
+  // The pointer shown over the window (vbDefault ... vbSizeAll, vbCustom
+  // for the MouseIcon picture; others error 380).
   std::int16_t MousePointer() const { return mousePointer_; }
   void SetMousePointer(std::int16_t value);
   ole::ObjectPtr MouseIcon() const { return mouseIcon_; }
@@ -88,8 +102,8 @@ class Windowed {
   virtual bool EnabledForInput() const { return true; }
   virtual bool PreviewsKeys() const { return false; }
 
-  // MousePointer 0 leaves the cursor to the parent and the class.
-  std::int16_t mousePointer_ = 0;
+  // vbDefault leaves the cursor to the parent and the class.
+  std::int16_t mousePointer_ = vbDefault;
   ole::ObjectPtr mouseIcon_;
 
  private:
@@ -107,10 +121,11 @@ class Windowed {
 // The Shift argument of the events: 1 Shift, 2 Ctrl, 4 Alt, as held now.
 std::int16_t ShiftState();
 
-// The cursor a MousePointer value shows (0 for the default, which leaves it
-// to the window underneath); 99 makes one from the picture.
+// The cursor a MousePointer value shows (0 for vbDefault, which leaves it
+// to the window underneath); vbCustom makes one from the picture.
 user::HCURSOR CursorFor(std::int16_t mousePointer, const ole::ObjectPtr& mouseIcon);
-// MousePointer values the runtime accepts (0 to 15, 99); others error 380.
+// MousePointer values the runtime accepts (vbDefault to vbSizeAll,
+// vbCustom); others error 380.
 std::int16_t CheckedMousePointer(std::int16_t value);
 // After a pointer setting changed, the cursor on screen follows at once
 // when `within` shows it now: the window holding the capture, or else the

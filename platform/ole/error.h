@@ -41,9 +41,13 @@ constexpr std::int32_t SubscriptOutOfRange = 9;
 constexpr std::int32_t DivisionByZero = 11;
 constexpr std::int32_t TypeMismatch = 13;
 constexpr std::int32_t OutOfStackSpace = 28;
+constexpr std::int32_t FileNotFound = 53;
+constexpr std::int32_t PathFileAccessError = 75;
 constexpr std::int32_t ObjectNotSet = 91;
 constexpr std::int32_t InvalidUseOfNull = 94;
 constexpr std::int32_t DataValueNotFound = 327;
+constexpr std::int32_t ControlArrayElementMissing = 340;
+constexpr std::int32_t NotAnArray = 343;
 constexpr std::int32_t InvalidPropertyValue = 380;
 constexpr std::int32_t PropertyReadOnly = 383;
 constexpr std::int32_t PropertyWriteOnly = 394;
@@ -52,7 +56,10 @@ constexpr std::int32_t CannotCreateObject = 429;
 constexpr std::int32_t MemberNotSupported = 438;
 constexpr std::int32_t ArgumentNotOptional = 449;
 constexpr std::int32_t WrongArgumentCount = 450;
+constexpr std::int32_t InvalidPicture = 481;
+constexpr std::int32_t PrinterError = 482;
 constexpr std::int32_t DialogCancelled = 32755;
+constexpr std::int32_t IndexOutOfBounds = 35600;
 }  // namespace err
 
 }  // namespace ole

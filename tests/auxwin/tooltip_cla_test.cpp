@@ -10,6 +10,7 @@
 #include "platform/user/paint.h"
 #include "platform/user/tooltip.h"
 #include "platform/user/window.h"
+#include "support/error_of.h"
 #include "tests/auxwin/auxwin_fixture.h"
 
 namespace auxwin_test {
@@ -35,13 +36,8 @@ class TooltipClaTest : public AuxWinTest {
     EXPECT_TRUE(user::InspectTooltip(Balloon(), &v));
     return v;
   }
-  int ErrorOf(std::string_view m, ole::Args args) {
-    try {
-      Call(m, std::move(args));
-    } catch (const ole::RuntimeError& e) {
-      return e.number();
-    }
-    return 0;
+  int CallError(std::string_view m, ole::Args args) {
+    return ErrorOf([&] { Call(m, std::move(args)); });
   }
 
   ole::ObjectPtr tip;
@@ -100,8 +96,8 @@ TEST_F(TooltipClaTest, ToolsAccumulateAndOnlyATitleSetsTheIcon) {
   EXPECT_EQ(v.title, ole::ToAnsi(u"Título"));
   EXPECT_EQ(v.icon, 1) << "information by default";
 
-  EXPECT_EQ(ErrorOf("AddControl", {ole::ObjectPtr{}, ole::String(u"x")}), 91);
-  EXPECT_EQ(ErrorOf("AddControl", {ole::ObjectPtr(ole::StdFont::Create()), ole::String(u"x")}), 438);
+  EXPECT_EQ(CallError("AddControl", {ole::ObjectPtr{}, ole::String(u"x")}), ole::err::ObjectNotSet);
+  EXPECT_EQ(CallError("AddControl", {ole::ObjectPtr(ole::StdFont::Create()), ole::String(u"x")}), ole::err::MemberNotSupported);
 }
 
 TEST_F(TooltipClaTest, FontIsMadeFromTheFontObjectAndReplacesThePreviousOne) {

@@ -5,6 +5,7 @@
 #include "platform/ole/convert.h"
 #include "platform/ole/invoke.h"
 #include "platform/user/tooltip.h"
+#include "support/error_of.h"
 #include "tests/forms/forms_fixture.h"
 
 namespace forms_test {
@@ -16,7 +17,7 @@ class MonitorForm : public forms::Form {
   MonitorForm() {
     SetScaleMode(forms::vbPixels);
     SetBorderStyle(0);
-    SetWindowState(2);
+    SetWindowState(forms::vbMaximized);
     SetKeyPreview(true);
     Add(title, "PicImagenTitulo");
     title.SetScaleMode(forms::vbPixels);
@@ -110,12 +111,7 @@ TEST_F(FormTest, MembersByNameReachTheFormsControls) {
   ole::PutPropertyRef(form, "Imagen", face);
   EXPECT_EQ(form->Imagen, face);
   EXPECT_EQ(forms::AsForm(face).get(), monitor.get().get());
-  try {
-    forms::AsForm(std::make_shared<ole::StdPicture>());
-    ADD_FAILURE();
-  } catch (const ole::RuntimeError& e) {
-    EXPECT_EQ(e.number(), 13);
-  }
+  EXPECT_EQ(ErrorOf([] { forms::AsForm(std::make_shared<ole::StdPicture>()); }), ole::err::TypeMismatch);
 }
 
 TEST_F(FormTest, HdcDrawingOnAFormSurvivesRefreshAndRepaint) {
@@ -177,14 +173,14 @@ TEST_F(PointerTest, RunTimeErrorInAHandlerIsContainedAndReported) {
   Click(110, 110);
   ASSERT_EQ(contained.size(), 1u);
   EXPECT_EQ(contained[0].hwnd, box.hWnd());
-  EXPECT_EQ(contained[0].number, 11);
+  EXPECT_EQ(contained[0].number, ole::err::DivisionByZero);
   events.clear();
   Click(110, 110);
   EXPECT_EQ(events.size(), 2u) << "the next events still come";
 }
 
 TEST_F(PointerTest, MousePointerShowsOverTheControl) {
-  box.SetMousePointer(11);
+  box.SetMousePointer(forms::vbHourglass);
   MoveTo(120, 120);
   EXPECT_EQ(user::DescribeCursor(user::GetCursor()).standardId, user::IDC_WAIT);
   MoveTo(300, 250);
@@ -194,32 +190,32 @@ TEST_F(PointerTest, MousePointerShowsOverTheControl) {
 TEST_F(PointerTest, APointerChangeShowsAtOnceUnderThePointerAndUnderTheCapture) {
   const auto shown = [] { return user::DescribeCursor(user::GetCursor()); };
   MoveTo(120, 120);
-  box.SetMousePointer(11);
+  box.SetMousePointer(forms::vbHourglass);
   EXPECT_EQ(shown().standardId, user::IDC_WAIT) << "under the pointer, with no move";
 
   // Dragging out of the box keeps the capture there: the box's pointer shows.
   Press(120, 120);
   MoveTo(300, 250);
-  box.SetMousePointer(5);
+  box.SetMousePointer(forms::vbSizePointer);
   EXPECT_EQ(shown().standardId, user::IDC_SIZEALL);
   const std::vector<std::uint32_t> pixels(4, 0), mask(4, 0xFFFFFF);
   const auto first = forms::CursorPicture(2, 2, pixels.data(), mask.data(), 0, 0);
   const auto second = forms::CursorPicture(2, 2, pixels.data(), mask.data(), 1, 1);
   box.SetMouseIcon(first);
-  box.SetMousePointer(99);
+  box.SetMousePointer(forms::vbCustom);
   EXPECT_EQ(user::GetCursor(), static_cast<user::HCURSOR>(first->Handle()));
   box.SetMouseIcon(second);
   EXPECT_EQ(user::GetCursor(), static_cast<user::HCURSOR>(second->Handle()));
-  box.SetMousePointer(0);
+  box.SetMousePointer(forms::vbDefault);
   EXPECT_EQ(shown().standardId, user::IDC_ARROW) << "the default leaves it to the class";
   Release(300, 250);
 
   // Neither under the pointer nor holding the capture: nothing changes yet.
-  box.SetMousePointer(2);
+  box.SetMousePointer(forms::vbCrosshair);
   EXPECT_EQ(shown().standardId, user::IDC_ARROW);
-  forms::Screen::SetMousePointer(11);
+  forms::Screen::SetMousePointer(forms::vbHourglass);
   EXPECT_EQ(shown().standardId, user::IDC_WAIT) << "the screen's pointer shows over every window";
-  forms::Screen::SetMousePointer(0);
+  forms::Screen::SetMousePointer(forms::vbDefault);
   EXPECT_EQ(shown().standardId, user::IDC_ARROW);
 }
 

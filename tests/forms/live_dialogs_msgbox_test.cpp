@@ -9,6 +9,7 @@
 #include "platform/forms/printer.h"
 #include "platform/ole/error.h"
 #include "platform/ole/locale.h"
+#include "support/error_of.h"
 
 namespace live_dialogs_test {
 namespace {
@@ -162,13 +163,7 @@ TEST_F(LiveDialogsTest, PrinterDialogNamesTheOutputAndAnswers) {
     steps = {c.step};
     CommonDialog cd;
     cd.SetCancelError(true);
-    std::int32_t error = 0;
-    try {
-      cd.ShowPrinter();
-    } catch (const ole::RuntimeError& e) {
-      error = e.number();
-    }
-    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(ErrorOf([&] { cd.ShowPrinter(); }), c.error);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/forms/live_dialog_field.h"
 #include "platform/forms/live_dialog_kinds.h"
 #include "platform/ole/error.h"
+#include "support/error_of.h"
 
 namespace live_dialogs_test {
 namespace {
@@ -83,12 +84,7 @@ class SaveDialogWindow : public LiveDialogsTest {
   }
   // The error ShowSave ended with, 0 for none.
   std::int32_t Show() {
-    try {
-      dialog.ShowSave();
-    } catch (const ole::RuntimeError& e) {
-      return e.number();
-    }
-    return 0;
+    return ErrorOf([&] { dialog.ShowSave(); });
   }
   forms::CommonDialog dialog;
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "support/error_of.h"
 #include "tests/forms/forms_fixture.h"
 
 namespace forms_test {
@@ -206,20 +207,12 @@ TEST_F(PictureBoxTest, TextBackgroundFollowsFontTransparent) {
 }
 
 TEST_F(PictureBoxTest, RefusedSettingsRaise380) {
-  const auto err = [](auto&& f) {
-    try {
-      f();
-    } catch (const ole::RuntimeError& e) {
-      return e.number();
-    }
-    return 0;
-  };
-  EXPECT_EQ(err([&] { box.SetScaleMode(9); }), 380);
-  EXPECT_EQ(err([&] { box.SetScaleWidth(0); }), 380);
-  EXPECT_EQ(err([&] { box.SetDrawWidth(0); }), 380);
-  EXPECT_EQ(err([&] { box.SetWidth(-1); }), 380);
-  EXPECT_EQ(err([&] { box.SetMousePointer(16); }), 380);
-  EXPECT_EQ(err([&] { box.SetMousePointer(99); }), 0);
+  EXPECT_EQ(ErrorOf([&] { box.SetScaleMode(9); }), ole::err::InvalidPropertyValue);
+  EXPECT_EQ(ErrorOf([&] { box.SetScaleWidth(0); }), ole::err::InvalidPropertyValue);
+  EXPECT_EQ(ErrorOf([&] { box.SetDrawWidth(0); }), ole::err::InvalidPropertyValue);
+  EXPECT_EQ(ErrorOf([&] { box.SetWidth(-1); }), ole::err::InvalidPropertyValue);
+  EXPECT_EQ(ErrorOf([&] { box.SetMousePointer(16); }), ole::err::InvalidPropertyValue);
+  EXPECT_EQ(ErrorOf([&] { box.SetMousePointer(forms::vbCustom); }), 0);
 }
 
 }  // namespace

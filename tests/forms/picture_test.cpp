@@ -7,6 +7,7 @@
 #include "platform/forms/forms.h"
 #include "platform/gdi/codec/image.h"
 #include "platform/gdi/gdi.h"
+#include "support/error_of.h"
 
 namespace forms_test {
 namespace {
@@ -63,15 +64,8 @@ TEST_F(PictureTest, MissingAndUnreadableFilesRaiseTheirErrors) {
   const struct {
     std::string path;
     std::int32_t error;
-  } cases[] = {{Backslashed("none.bmp"), 53}, {Backslashed("junk.bmp"), 481}};
-  for (const auto& c : cases) {
-    try {
-      forms::LoadPicture(c.path);
-      ADD_FAILURE() << c.path;
-    } catch (const ole::RuntimeError& e) {
-      EXPECT_EQ(e.number(), c.error) << c.path;
-    }
-  }
+  } cases[] = {{Backslashed("none.bmp"), ole::err::FileNotFound}, {Backslashed("junk.bmp"), ole::err::InvalidPicture}};
+  for (const auto& c : cases) EXPECT_EQ(ErrorOf([&] { forms::LoadPicture(c.path); }), c.error) << c.path;
   EXPECT_EQ(dynamic_cast<const ole::StdPicture&>(*forms::LoadPicture("")).Handle(), 0) << "no file: no picture";
 }
 

@@ -42,7 +42,7 @@ class ButtonsTest : public ::testing::Test {
   void SetUp() override {
     headless::Start(400, 300);
     form = forms::Form::CreateHostForm("F", 400, 300);
-    form->SetScaleMode(3);
+    form->SetScaleMode(forms::vbPixels);
   }
   void Place(forms::Control& c, const std::string& name, float left) {
     form->Add(c, name);

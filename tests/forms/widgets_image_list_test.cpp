@@ -35,10 +35,10 @@ TEST(ImageList, HoldsCursorsByOneBasedIndexWithTheirHotSpots) {
   EXPECT_EQ(shape.standardId, 0u);
 
   for (std::int16_t bad : {0, 3, -1})
-    EXPECT_EQ(ErrorOf([&] { list.ListImages(bad); }), 35600) << bad;
-  EXPECT_EQ(ErrorOf([&] { list.Add(nullptr); }), 481);
-  EXPECT_EQ(ErrorOf([&] { list.Add(std::make_shared<ole::StdPicture>()); }), 481);
-  EXPECT_EQ(ErrorOf([&] { list.SetImageWidth(-1); }), 380);
+    EXPECT_EQ(ErrorOf([&] { list.ListImages(bad); }), ole::err::IndexOutOfBounds) << bad;
+  EXPECT_EQ(ErrorOf([&] { list.Add(nullptr); }), ole::err::InvalidPicture);
+  EXPECT_EQ(ErrorOf([&] { list.Add(std::make_shared<ole::StdPicture>()); }), ole::err::InvalidPicture);
+  EXPECT_EQ(ErrorOf([&] { list.SetImageWidth(-1); }), ole::err::InvalidPropertyValue);
 }
 
 TEST(ImageList, ACursorPictureFreesItsCursorWithTheLastReference) {

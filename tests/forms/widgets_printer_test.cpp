@@ -51,7 +51,7 @@ class PrinterTest : public ::testing::Test {
     forms::SetPrinterOutputFolder(folder);
     forms::SetPrintQueue("");
     forms::SetPrintedDocumentHook([this](const fs::path& f) { printed.push_back(f); });
-    forms::Printer().SetScaleMode(1);
+    forms::Printer().SetScaleMode(forms::vbTwips);
     forms::Printer().SetOrientation(forms::vbPRORPortrait);
   }
   void TearDown() override {
@@ -71,8 +71,11 @@ TEST_F(PrinterTest, ScaleSizeFollowsModeAndOrientation) {
     float width, height;
   };
   const Case cases[] = {
-      {3, 1, 4960, 7015},       {3, 2, 7015, 4960},         {1, 1, 11904, 16836},
-      {2, 2, 841.8f, 595.2f},   {6, 1, 209.97333f, 296.96833f},
+      {forms::vbPixels, 1, 4960, 7015},
+      {forms::vbPixels, 2, 7015, 4960},
+      {forms::vbTwips, 1, 11904, 16836},
+      {forms::vbPoints, 2, 841.8f, 595.2f},
+      {forms::vbMillimeters, 1, 209.97333f, 296.96833f},
   };
   for (const Case& c : cases) {
     printer.SetScaleMode(c.mode);
@@ -80,8 +83,8 @@ TEST_F(PrinterTest, ScaleSizeFollowsModeAndOrientation) {
     EXPECT_FLOAT_EQ(printer.ScaleWidth(), c.width) << c.mode << "/" << c.orientation;
     EXPECT_FLOAT_EQ(printer.ScaleHeight(), c.height) << c.mode << "/" << c.orientation;
   }
-  for (std::int16_t bad : {-1, 8}) EXPECT_EQ(ErrorOf([&] { printer.SetScaleMode(bad); }), 380) << bad;
-  for (std::int16_t bad : {0, 3}) EXPECT_EQ(ErrorOf([&] { printer.SetOrientation(bad); }), 380) << bad;
+  for (std::int16_t bad : {-1, 8}) EXPECT_EQ(ErrorOf([&] { printer.SetScaleMode(bad); }), ole::err::InvalidPropertyValue) << bad;
+  for (std::int16_t bad : {0, 3}) EXPECT_EQ(ErrorOf([&] { printer.SetOrientation(bad); }), ole::err::InvalidPropertyValue) << bad;
   EXPECT_EQ(ErrorOf([&] { printer.PaintPicture(nullptr, 0, 0); }), ole::err::ObjectNotSet);
 }
 
@@ -90,7 +93,7 @@ TEST_F(PrinterTest, EachDocumentBecomesANumberedA4PdfInItsOrientation) {
   printer.EndDoc();  // nothing drawn: no document
   EXPECT_TRUE(printed.empty());
 
-  printer.SetScaleMode(3);
+  printer.SetScaleMode(forms::vbPixels);
   printer.PaintPicture(Bitmap(30, 20, 0xFF0000), 0, 0, printer.ScaleWidth(), printer.ScaleWidth() * 2 / 3);
   printer.EndDoc();
   printer.SetOrientation(forms::vbPRORLandscape);
@@ -112,7 +115,7 @@ TEST_F(PrinterTest, AnUnusableQueueFailsWith482AndKeepsTheFile) {
   forms::SetPrintQueue("widgets test queue; $(none)");
   auto& printer = forms::Printer();
   printer.PaintPicture(Bitmap(4, 4, 0), 0, 0);
-  EXPECT_EQ(ErrorOf([&] { printer.EndDoc(); }), 482);
+  EXPECT_EQ(ErrorOf([&] { printer.EndDoc(); }), ole::err::PrinterError);
   EXPECT_TRUE(fs::exists(folder / "printed-1.pdf"));
   EXPECT_TRUE(printed.empty());
 }

@@ -9,6 +9,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/scroll_bar.h"
 #include "platform/ole/error.h"
+#include "support/error_of.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class ScrollBarTest : public ::testing::Test {
   void SetUp() override {
     headless::Start(400, 300);
     form = forms::Form::CreateHostForm("F", 400, 300);
-    form->SetScaleMode(3);
+    form->SetScaleMode(forms::vbPixels);
     form->Add(bar, "ScrollHor");
     bar.Move(0, 100, 200, 20);
     bar.SetMax(100);
@@ -50,14 +51,8 @@ TEST_F(ScrollBarTest, CodeAndRangePullsRaiseChangeOnlyWhenTheValueMoves) {
   Counted([&] { bar.SetMax(50); }, 50, 1, 0, "max pulls the value down");
   Counted([&] { bar.SetMin(60); }, 50, 0, 0, "min above max: 50 still lies between them");
   Counted([&] { bar.SetMax(70); }, 60, 1, 0, "now below both: pulled up to the nearer end");
-  for (std::int16_t bad : {59, 71}) {
-    try {
-      bar.SetValue(bad);
-      ADD_FAILURE() << bad << " accepted";
-    } catch (const ole::RuntimeError& e) {
-      EXPECT_EQ(e.number(), 380);
-    }
-  }
+  for (std::int16_t bad : {59, 71})
+    EXPECT_EQ(ErrorOf([&] { bar.SetValue(bad); }), ole::err::InvalidPropertyValue) << bad;
 }
 
 TEST_F(ScrollBarTest, ArrowsAndTrackStepAndRepeatWhileHeld) {

@@ -15,21 +15,22 @@ using forms::scroll::Range;
 TEST(ScrollRange, ValuesAndStepsOutsideTheirRangeAreRefusedWith380) {
   struct Case {
     std::int16_t min, max, value;
-    std::int32_t error;
+    bool refused;
   };
   const Case values[] = {
-      {0, 100, 0, 0},    {0, 100, 100, 0},  {0, 100, -1, 380}, {0, 100, 101, 380},
-      {100, 0, 50, 0},   {100, 0, 100, 0},  {100, 0, 0, 0},    {100, 0, 101, 380},
-      {100, 0, -1, 380}, {-5, -5, -5, 0},   {-5, -5, -4, 380},
+      {0, 100, 0, false},   {0, 100, 100, false},  {0, 100, -1, true}, {0, 100, 101, true},
+      {100, 0, 50, false},  {100, 0, 100, false},  {100, 0, 0, false}, {100, 0, 101, true},
+      {100, 0, -1, true},   {-5, -5, -5, false},   {-5, -5, -4, true},
   };
+  const auto expected = [](bool refused) { return refused ? ole::err::InvalidPropertyValue : 0; };
   for (const Case& c : values) {
     const Range r{c.min, c.max, c.min, 1, 1};
-    EXPECT_EQ(ErrorOf([&] { forms::scroll::CheckValue(r, c.value); }), c.error)
+    EXPECT_EQ(ErrorOf([&] { forms::scroll::CheckValue(r, c.value); }), expected(c.refused))
         << c.min << ".." << c.max << " value " << c.value;
   }
-  const std::pair<std::int16_t, std::int32_t> steps[] = {{1, 0}, {32767, 0}, {0, 380}, {-1, 380}, {-32768, 380}};
+  const std::pair<std::int16_t, bool> steps[] = {{1, false}, {32767, false}, {0, true}, {-1, true}, {-32768, true}};
   for (const auto& c : steps)
-    EXPECT_EQ(ErrorOf([&] { forms::scroll::CheckStep(c.first); }), c.second) << "step " << c.first;
+    EXPECT_EQ(ErrorOf([&] { forms::scroll::CheckStep(c.first); }), expected(c.second)) << "step " << c.first;
 }
 
 TEST(ScrollRange, StepsGoTowardsMaxAndStopAtTheEnds) {

@@ -15,7 +15,7 @@ namespace probe {
 using ole::P;
 
 Probe::Probe() {
-  SetScaleMode(3);
+  SetScaleMode(forms::vbPixels);
   Add(timer_, "Tiempo");
   timer_.SetEnabled(false);
   timer_.OnTimer = [this] {

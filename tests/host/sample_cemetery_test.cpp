@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <sstream>
+#include <string>
 #include <unistd.h>
 
 #include "host/registration.h"
@@ -96,6 +101,59 @@ TEST(SampleCemetery, WritesThePlanTypePicturesCanvasesAndAScriptThatParses) {
   text << in.rdbuf();
   auto parsed = script::Parse(text.str());
   ASSERT_TRUE(std::holds_alternative<script::Script>(parsed)) << std::get<script::ParseError>(parsed).reason;
+  fs::remove_all(folder);
+}
+
+std::uint64_t Fnv1a(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (auto it = std::istreambuf_iterator<char>(in); it != std::istreambuf_iterator<char>(); ++it) {
+    hash ^= static_cast<unsigned char>(*it);
+    hash *= 0x100000001b3u;
+  }
+  return hash;
+}
+
+// Every file the sample writes, byte for byte: the pictures are drawn by
+// hand-written figures whose every pixel a rework of the drawing must keep.
+TEST(SampleCemetery, WritesTheSameBytesEveryTime) {
+  const fs::path folder = fs::temp_directory_path() / ("sample-bytes-" + std::to_string(::getpid()));
+  ASSERT_TRUE(WriteSampleCemetery(folder).ok);
+  std::map<std::string, std::uint64_t> written;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) written[fs::relative(entry.path(), folder).generic_string()] = Fnv1a(entry.path());
+  const std::map<std::string, std::uint64_t> expected = {
+      {"demo.script", 0xfe421c08cdba9c08u},
+      {"plano.bmp", 0xc33e15f7d6d49c9fu},
+      {"tipos/I01.bmp", 0x2a9ca4b2af21dc0eu},
+      {"tipos/I02.bmp", 0xa07ccb15749299f1u},
+      {"tipos/I03.bmp", 0xf68485af2e265091u},
+      {"tipos/Intercambio.bmp", 0xf286684b8de29b95u},
+      {"tipos/IntercambioNegro.bmp", 0x74a17388047b1095u},
+      {"tipos/M01.bmp", 0x7cf4db45b2e8bdf1u},
+      {"tipos/M02.bmp", 0x8bb1129748f990a1u},
+      {"tipos/M03.bmp", 0xb8f9b57b0efddcb1u},
+      {"tipos/S01.bmp", 0xb70b9c5feff6930du},
+      {"tipos/S02.bmp", 0xe4ccedd8600581d9u},
+      {"tipos/S03.bmp", 0xeb8bd81c6b45b8e1u},
+      {"tipos/U010.bmp", 0x3ef84dad10092fb5u},
+      {"tipos/U011.bmp", 0xa257d64da29280b3u},
+      {"tipos/U012.bmp", 0x8327212dabf7308du},
+      {"tipos/U013.bmp", 0x71080e5d15363afau},
+      {"tipos/U014.bmp", 0xcc28e8b1e0d4dbbfu},
+      {"tipos/U020.bmp", 0x3df3ce1296acab59u},
+      {"tipos/U021.bmp", 0x1736bd6a6e1059d9u},
+      {"tipos/U022.bmp", 0x7b2534a53b7758d9u},
+      {"tipos/U023.bmp", 0xd6f6b01b75d59b59u},
+      {"tipos/U024.bmp", 0x12adeee100d825d9u},
+      {"tipos/U030.bmp", 0x42b1d7b4cd3d7121u},
+      {"tipos/U031.bmp", 0x6c17905f6c5d72a1u},
+      {"tipos/U032.bmp", 0x0ba3580d51518621u},
+      {"tipos/U033.bmp", 0x45ec9bf9efb672f1u},
+      {"tipos/U034.bmp", 0x648f03b310c898e1u},
+      {"zoom.bmp", 0x380ab7527aededcau},
+  };
+  EXPECT_EQ(written, expected);
   fs::remove_all(folder);
 }
 

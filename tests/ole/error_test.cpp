@@ -57,8 +57,8 @@ TEST(SkipErrorsTest, LeavesTheFailingStepUndoneAndRunsTheNext) {
   skip([] { throw ole::RuntimeError(ole::err::Overflow); });
   EXPECT_EQ(done, (std::vector<int>{1, 3}));
   ASSERT_EQ(skip.skipped().size(), 2u);
-  EXPECT_EQ(skip.skipped()[0].number(), 9);
-  EXPECT_EQ(skip.skipped()[1].number(), 6);
+  EXPECT_EQ(skip.skipped()[0].number(), ole::err::SubscriptOutOfRange);
+  EXPECT_EQ(skip.skipped()[1].number(), ole::err::Overflow);
   EXPECT_FALSE(skip.clean());
 }
 

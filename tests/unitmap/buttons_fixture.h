@@ -37,7 +37,7 @@ class UnitMapButtonsTest : public UnidadesTest {
   void Colocar(float h, float v) { Llamar("ColocarImagen", {h, v}); }
   void Ajustar(double escala) { Llamar("AjustarEscala", {escala, -1.0f, -1.0f, ole::VbFalse}); }
   void SinLista() { marvessa::ImgCementerioTest::PonerMapeado(*mapa, ole::VbFalse); }
-  double Escala() const { return marvessa::ImgCementerioTest::Escala(*mapa); }
+  double Escala() const { return ole::CDbl(ole::GetProperty(Extensor(), "Escala")); }
   forms::PictureBox& Patio() const { return marvessa::ImgCementerioTest::ImgPatio(*mapa); }
 };
 

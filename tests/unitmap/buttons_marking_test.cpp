@@ -27,8 +27,8 @@ class ZoomMarkingTest : public UnitMapButtonsTest {
     const bool mas = Opcion("OptZoomMas").Value();
     const bool menos = Opcion("OptZoomMenos").Value();
     if (mas && menos) return -1;
-    if (!mas && !menos) return Patio().MousePointer() == 0 ? 0 : -1;
-    if (Patio().MousePointer() != 99) return -1;
+    if (!mas && !menos) return Patio().MousePointer() == forms::vbDefault ? 0 : -1;
+    if (Patio().MousePointer() != forms::vbCustom) return -1;
     const std::int16_t imagen = mas ? 4 : 5;
     return Patio().MouseIcon() == ImgCementerioTest::ListCursores(*mapa).ListImages(imagen).Picture() ? imagen : -1;
   }
@@ -69,7 +69,7 @@ TEST_F(ZoomMarkingTest, WithoutAListAClickLeavesNothingSelected) {
     SCOPED_TRACE(opcion);
     Pulsar(opcion);
     EXPECT_FALSE(Opcion(opcion).Value());
-    EXPECT_EQ(Patio().MousePointer(), 0);
+    EXPECT_EQ(Patio().MousePointer(), forms::vbDefault);
     EXPECT_EQ(Patio().MouseIcon(), nullptr);
   }
   EXPECT_TRUE(eventos.empty());

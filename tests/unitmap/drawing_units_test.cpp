@@ -295,7 +295,7 @@ TEST_F(DrawingTest, TheUnitClassDrawsAsTheControlDoes) {
   u.nAncho = 10;
   u.nAlto = 6;
   u.TextoUnidad = u"7";
-  EXPECT_EQ(ErrorOf([&] { u.AsignaValores(4, 0, 0, 0, 0); }), 9);
+  EXPECT_EQ(ErrorOf([&] { u.AsignaValores(4, 0, 0, 0, 0); }), ole::err::SubscriptOutOfRange);
   u.AsignaValores(0, 0, 0, 12, 10);
   for (std::int16_t k = 1; k <= 3; ++k) u.AsignaValores(k, -1, -1, 0, 0);
   const Pixeles plano = PixelesDe(Trozo());

@@ -142,9 +142,6 @@ class ImgCementerioTest {
     c.RaiseEvent(name, std::forward<A>(args)...);
   }
   static forms::PictureBox& ImgPatio(ImgCementerio& c) { return c.ImgPatio; }
-  static double Escala(const ImgCementerio& c) { return c.Escala; }
-  static ole::Bool bCrearUnidad(const ImgCementerio& c) { return c.bCrearUnidad; }
-  static ole::Bool bMapeado(const ImgCementerio& c) { return c.bMapeado; }
   static std::int32_t nUnidadBajoRaton(const ImgCementerio& c) { return c.nUnidadBajoRaton; }
   static forms::ImageList& ListCursores(ImgCementerio& c) { return c.ListCursores; }
   // Pictures and unit drawing.
@@ -172,7 +169,6 @@ class ImgCementerioTest {
   // Printing, saving and persistence.
   static forms::PictureBox& PcImpimir(ImgCementerio& c) { return c.PcImpimir; }
   static forms::CommonDialog& CDCarga(ImgCementerio& c) { return c.CDCarga; }
-  static ole::Bool bAcumular(const ImgCementerio& c) { return c.bAcumular; }
   // Pointer on the plan, selection and blink.
   static bool bPulsado(const ImgCementerio& c) { return c.bPulsado; }
   // Buttons, scroll bars, keys and the legend.

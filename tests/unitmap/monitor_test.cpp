@@ -285,8 +285,8 @@ TEST_F(MonitorTest, FailuresReachTheHostsCallsButNeverTheCursorOrLaterRepaints) 
   EXPECT_EQ(ErrorDe("Refresh"), 0) << "later repaints do not try the monitor";
 
   Escribir("bMonitorExterno", ole::VbTrue);
-  EXPECT_EQ(ErrorDe("ActivarMonitor", {ole::VbTrue}), 13);
-  EXPECT_EQ(ErrorDe("Refresh"), 13) << "the host's own call fails with the drawing";
+  EXPECT_EQ(ErrorDe("ActivarMonitor", {ole::VbTrue}), ole::err::TypeMismatch);
+  EXPECT_EQ(ErrorDe("Refresh"), ole::err::TypeMismatch) << "the host's own call fails with the drawing";
   PulsarMonitor();  // contained
   ole::PutPropertyRef(extensor, "FrmMonitorExt", nullptr);
   EXPECT_EQ(ErrorDe("ActivarMonitor", {ole::VbTrue}), 0);

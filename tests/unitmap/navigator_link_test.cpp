@@ -159,7 +159,7 @@ TEST_F(NavigatorLinkTest, AjustarEscalaZoomFitsTheLongerSide) {
     Enlazar(2000, 1000, 200, 100);
     Llamar("AjustarEscalaZoom", {std::int16_t{40}, std::int16_t{30}, c.ancho, c.alto, std::int32_t{800},
                                  std::int32_t{600}});
-    EXPECT_DOUBLE_EQ(marvessa::ImgCementerioTest::Escala(*mapa), c.escala);
+    EXPECT_DOUBLE_EQ(ole::CDbl(Leer("Escala")), c.escala);
     EXPECT_EQ(NombresEventos(), (std::vector<std::string>{"CambiaEscala", "ScrollRealizado"}));
     // The top-left goes to plan (400, 300), within the new ranges.
     EXPECT_EQ(OrigenX(), std::min(400.0f, static_cast<float>(ScrollHor().Max())));

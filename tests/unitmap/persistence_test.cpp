@@ -75,9 +75,9 @@ TEST_F(PersistenceTest, WhatIsSavedComesBackOnLoad) {
 
   const std::shared_ptr<ImgCementerio> otro = Cargar(forms::SaveControlProperties(*mapa));
   EXPECT_EQ(Pasos(*otro), (std::vector<std::int16_t>{7, 8, 90, 91}));
-  EXPECT_EQ(ImgCementerioTest::Escala(*otro), 2.5);
-  EXPECT_TRUE(ImgCementerioTest::bAcumular(*otro));
-  EXPECT_FALSE(ImgCementerioTest::bCrearUnidad(*otro));
+  EXPECT_EQ(ole::CDbl(ole::GetProperty(otro, "Escala")), 2.5);
+  EXPECT_TRUE(ole::CBool(ole::GetProperty(otro, "bAcumular")));
+  EXPECT_FALSE(ole::CBool(ole::GetProperty(otro, "bCrearUnidad")));
   EXPECT_EQ(otro->ScaleLeft(), 4.5f);
   EXPECT_EQ(otro->ScaleTop(), -3.0f);
   EXPECT_EQ(ImgCementerioTest::ImgPatio(*otro).Picture(), dibujo);
@@ -86,10 +86,10 @@ TEST_F(PersistenceTest, WhatIsSavedComesBackOnLoad) {
 TEST_F(PersistenceTest, AnEmptyBagGivesTheDefaults) {
   const std::shared_ptr<ImgCementerio> otro = Cargar(ole::PropertyBag{});
   EXPECT_EQ(Pasos(*otro), (std::vector<std::int16_t>{10, 10, 50, 50}));
-  EXPECT_EQ(ImgCementerioTest::Escala(*otro), 1);
-  EXPECT_TRUE(ImgCementerioTest::bCrearUnidad(*otro));
-  EXPECT_FALSE(ImgCementerioTest::bMapeado(*otro));
-  EXPECT_FALSE(ImgCementerioTest::bAcumular(*otro));
+  EXPECT_EQ(ole::CDbl(ole::GetProperty(otro, "Escala")), 1);
+  EXPECT_TRUE(ole::CBool(ole::GetProperty(otro, "bCrearUnidad")));
+  EXPECT_FALSE(ole::CBool(ole::GetProperty(otro, "bMapeado")));
+  EXPECT_FALSE(ole::CBool(ole::GetProperty(otro, "bAcumular")));
   EXPECT_EQ(ImgCementerioTest::ImgPatio(*otro).Picture(), nullptr);
   EXPECT_EQ(otro->MouseIcon(), nullptr);
   EXPECT_EQ(otro->ScaleLeft(), 0);
@@ -139,8 +139,8 @@ TEST_F(PersistenceTest, ABadValueEndsTheLoadAtItsKey) {
     const std::shared_ptr<ImgCementerio> otro = Cargar(bag);
     EXPECT_EQ(contenidos, std::vector<std::int32_t>{c.error});
     EXPECT_EQ(Paso(*otro, "ScrollVer", false), 7);
-    EXPECT_EQ(ImgCementerioTest::Escala(*otro), 1);
-    EXPECT_TRUE(ImgCementerioTest::bCrearUnidad(*otro));
+    EXPECT_EQ(ole::CDbl(ole::GetProperty(otro, "Escala")), 1);
+    EXPECT_TRUE(ole::CBool(ole::GetProperty(otro, "bCrearUnidad")));
   }
   contenidos.clear();
 }

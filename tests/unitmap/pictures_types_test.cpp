@@ -68,9 +68,9 @@ TEST_F(PicturesTest, BadTypeRegistrationsFailAtTheirStep) {
     bool primeros;  // code, size and bold written
   };
   const Caso casos[] = {
-      {"negative index", -1, 0, 9, false},
-      {"colour above 16 bits", 2, 32768, 6, true},
-      {"colour below 16 bits", 2, -32769, 6, true},
+      {"negative index", -1, 0, ole::err::SubscriptOutOfRange, false},
+      {"colour above 16 bits", 2, 32768, ole::err::Overflow, true},
+      {"colour below 16 bits", 2, -32769, ole::err::Overflow, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -33,12 +33,12 @@ TEST_F(DragTest, MoreThanFiveUnitsPansAndItsReleaseRaisesNothing) {
   EXPECT_FLOAT_EQ(Sng(s.args[0]), nX);
   EXPECT_EQ(Sng(s.args[1]), 200.0f);
   EXPECT_FLOAT_EQ(marvessa::Modulo().nOrigenX, nX);
-  EXPECT_EQ(Patio().MousePointer(), 99);
+  EXPECT_EQ(Patio().MousePointer(), forms::vbCustom);
   EXPECT_TRUE(Patio().MouseIcon() != nullptr);
   eventos.clear();
   Arriba(55.01f, 50);
   EXPECT_TRUE(eventos.empty());
-  EXPECT_EQ(Patio().MousePointer(), 0);
+  EXPECT_EQ(Patio().MousePointer(), forms::vbDefault);
   EXPECT_FALSE(Seleccionada(0));
 }
 

@@ -57,19 +57,19 @@ TEST_F(UnitMapPointerTest, FailuresInAHandlerStayInsideIt) {
   // The move there and the release each stop at the hit test; the press
   // tests nothing.
   EXPECT_EQ(NombresEventos(), std::vector<std::string>{"MouseDown"});
-  EXPECT_EQ(contenidos, (std::vector<std::int32_t>{6, 6}));
+  EXPECT_EQ(contenidos, (std::vector<std::int32_t>{ole::err::Overflow, ole::err::Overflow}));
   contenidos.clear();
 }
 
 TEST_F(UnitMapPointerTest, APointBeyondSixteenBitsOverflowsAfterTheReleaseStarted) {
   Preparar({U(u"A001", 20, 20)});
   Abajo(40000, 25);
-  Patio().SetMousePointer(99);
+  Patio().SetMousePointer(forms::vbCustom);
   eventos.clear();
-  EXPECT_EQ(ErrorOf([&] { Arriba(40000, 25); }), 6);
+  EXPECT_EQ(ErrorOf([&] { Arriba(40000, 25); }), ole::err::Overflow);
   // What came before the hit test stays done.
   EXPECT_FALSE(marvessa::ImgCementerioTest::bPulsado(*mapa));
-  EXPECT_EQ(Patio().MousePointer(), 0);
+  EXPECT_EQ(Patio().MousePointer(), forms::vbDefault);
   EXPECT_TRUE(eventos.empty());
 }
 

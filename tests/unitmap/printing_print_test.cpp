@@ -52,7 +52,7 @@ TEST_F(PageTest, PrintsLandscapeOnlyWhenTheSourceIsWiderThanTall) {
     // The hourglass while printing, the default pointer after.
     EXPECT_EQ(punteros, std::vector<std::int16_t>{11});
     punteros.clear();
-    EXPECT_EQ(mapa->MousePointer(), 0);
+    EXPECT_EQ(mapa->MousePointer(), forms::vbDefault);
     EXPECT_EQ(ImgCementerioTest::PcImpimir(*mapa).Width(), 1);
   }
 }

@@ -220,7 +220,7 @@ TEST_F(PageTest, WhatCannotSaveEndsQuietly) {
       EXPECT_EQ(pagina.Height(), 1);
     }
     EXPECT_FALSE(pagina.AutoRedraw());
-    EXPECT_EQ(mapa->MousePointer(), 0);
+    EXPECT_EQ(mapa->MousePointer(), forms::vbDefault);
   }
 }
 

@@ -124,7 +124,7 @@ TEST_F(RotatedTest, WithoutCanvasFilesTheSetHoldsOnlyOnePixelBitmaps) {
 
 TEST_F(RotatedTest, ATypeBeyondTheTablesFailsAfterTheSlotTookTheKey) {
   Cargar();
-  EXPECT_EQ(ErrorOf([&] { Rotada(5, 45, 27, 15); }), 9);
+  EXPECT_EQ(ErrorOf([&] { Rotada(5, 45, 27, 15); }), ole::err::SubscriptOutOfRange);
   const marvessa::DatosRotada& r = Modulo().aRotadas(0);
   EXPECT_EQ(r.nImagen, 5);
   EXPECT_EQ(r.nAnchoRotada, 37);
@@ -161,7 +161,7 @@ TEST_F(RotatedTest, EachPictureKeepsOnlyTheSquareOfItsCanvas) {
 TEST_F(RotatedTest, NoSetIsBuiltPastTheIndexAUnitCanHold) {
   Cargar();
   for (std::int16_t i = 0; i < 256; ++i) ASSERT_EQ(Rotada(1, static_cast<std::int16_t>(1 + i), 27, 15), i);
-  for (int vez = 0; vez < 3; ++vez) EXPECT_EQ(ErrorOf([&] { Rotada(1, 1000, 27, 15); }), 6);
+  for (int vez = 0; vez < 3; ++vez) EXPECT_EQ(ErrorOf([&] { Rotada(1, 1000, 27, 15); }), ole::err::Overflow);
   EXPECT_EQ(Modulo().aRotadas.UBound(), 255);
   EXPECT_EQ(Rotada(1, 1, 27, 15), 0) << "the sets built stay";
 }

@@ -30,7 +30,7 @@ class ScaleTest : public UnidadesTest {
   void Ajustar(double escala, float x = -1, float y = -1, bool noMover = false) {
     Llamar("AjustarEscala", {escala, x, y, ole::Bool(noMover)});
   }
-  double Escala() const { return marvessa::ImgCementerioTest::Escala(*mapa); }
+  double Escala() const { return ole::CDbl(ole::GetProperty(Extensor(), "Escala")); }
   float OrigenX() const { return marvessa::Modulo().nOrigenX; }
   float OrigenY() const { return marvessa::Modulo().nOrigenY; }
   bool Repintado() const { return PixelPatio(390, 290) != Ref(kMarca) || PixelPatio(1, 1) != Ref(kMarca); }
@@ -236,7 +236,7 @@ TEST_F(ScaleTest, CentringTheWholePlanKeepsTheHalfInTheOrigin) {
 TEST_F(ScaleTest, CentringAUnitNearThe16BitLimitOverflowsBeforeMoving) {
   Vista(1000, 800, 7, 7);
   Mapear(ListaDe({{u"U1", u"1", u"32740", u"10", u"0", u"10", u"10", u"1", u"1"}}));
-  EXPECT_EQ(ErrorDe("CentraPatio", {u"U1"}), 6);
+  EXPECT_EQ(ErrorDe("CentraPatio", {u"U1"}), ole::err::Overflow);
   EXPECT_EQ(OrigenX(), 7);
 }
 

@@ -21,12 +21,12 @@ TEST_F(SelectionByCodeTest, CodesThatAreNotFound) {
   for (const char16_t* codigo : {u"ZZZZ", u"a001", u"A001 ", u"A00"}) {
     SCOPED_TRACE(ole::ToUtf8(codigo));
     EXPECT_EQ(Seleccionar(codigo), ole::Variant(ole::VbFalse));
-    EXPECT_EQ(ErrorDe("SeleccionarUnidad", {codigo, ole::VbTrue, ole::VbTrue}), 9);
+    EXPECT_EQ(ErrorDe("SeleccionarUnidad", {codigo, ole::VbTrue, ole::VbTrue}), ole::err::SubscriptOutOfRange);
   }
   // Found on a unit whose type has no mask: as if not found.
   marvessa::Modulo().aDCMascara(2) = 0;
   EXPECT_EQ(Seleccionar(u"A002"), ole::Variant(ole::VbFalse));
-  EXPECT_EQ(ErrorDe("SeleccionarUnidad", {u"A002", ole::VbTrue, ole::VbTrue}), 9);
+  EXPECT_EQ(ErrorDe("SeleccionarUnidad", {u"A002", ole::VbTrue, ole::VbTrue}), ole::err::SubscriptOutOfRange);
   TiposDeUnidad();
   EXPECT_TRUE(eventos.empty());
   EXPECT_FALSE(Seleccionada(0));

@@ -60,9 +60,9 @@ TEST_F(UnitMapTest, MembersAnswerByNameAndByDispatchId) {
 }
 
 TEST_F(UnitMapTest, UnknownMembersFailWith438) {
-  EXPECT_EQ(ErrorDe("NoEsMiembro"), 438);
-  EXPECT_EQ(ErrorOf([&] { ole::Invoke(Extensor(), ole::DispId{0x60039999}, ole::Kind::Method); }), 438);
-  EXPECT_EQ(ErrorOf([&] { ole::Invoke(mapa, "NoEsMiembro", ole::Kind::Method); }), 438);
+  EXPECT_EQ(ErrorDe("NoEsMiembro"), ole::err::MemberNotSupported);
+  EXPECT_EQ(ErrorOf([&] { ole::Invoke(Extensor(), ole::DispId{0x60039999}, ole::Kind::Method); }), ole::err::MemberNotSupported);
+  EXPECT_EQ(ErrorOf([&] { ole::Invoke(mapa, "NoEsMiembro", ole::Kind::Method); }), ole::err::MemberNotSupported);
 }
 
 TEST_F(UnitMapTest, PublicVariablesOnlyStoreWhatTheyAreGiven) {
@@ -88,7 +88,7 @@ TEST_F(UnitMapTest, PublicVariablesOnlyStoreWhatTheyAreGiven) {
   // Values convert to the variable's type by the automation rules.
   Escribir("nLeftControl", std::int16_t{7});
   EXPECT_EQ(Leer("nLeftControl"), ole::Variant(7.0f));
-  EXPECT_EQ(ErrorOf([&] { Escribir("nTopControl", u"abc"); }), 13);
+  EXPECT_EQ(ErrorOf([&] { Escribir("nTopControl", u"abc"); }), ole::err::TypeMismatch);
 
   // The monitor form goes by reference.
   ole::PutPropertyRef(Extensor(), "FrmMonitorExt", form);
@@ -117,20 +117,20 @@ TEST_F(UnitMapTest, PropertySettersStoreAndRecordTheChange) {
     EXPECT_EQ(Leer(c.nombre), c.valor) << c.nombre;
     EXPECT_TRUE(Registrado(*mapa, c.nombre)) << c.nombre;
   }
-  EXPECT_EQ(ImgCementerioTest::Escala(*mapa), -2.5);
+  EXPECT_EQ(ole::CDbl(Leer("Escala")), -2.5);
   EXPECT_EQ(dynamic_cast<const forms::ScrollBar&>(Hijo("ScrollVer")).SmallChange(), 3);
   EXPECT_EQ(dynamic_cast<const forms::ScrollBar&>(Hijo("ScrollHor")).LargeChange(), 40);
 
   // A value the scroll bar refuses fails and records nothing.
   mapa->ClearChangedProperties();
-  EXPECT_EQ(ErrorOf([&] { Escribir("PasoCortoV", std::int16_t{0}); }), 380);
+  EXPECT_EQ(ErrorOf([&] { Escribir("PasoCortoV", std::int16_t{0}); }), ole::err::InvalidPropertyValue);
   EXPECT_EQ(Leer("PasoCortoV"), ole::Variant(std::int16_t{3}));
   EXPECT_TRUE(mapa->ChangedProperties().empty());
 
   // hdc reads the plan surface's device context and cannot be written.
   EXPECT_EQ(ole::CLng(Leer("hdc")), static_cast<std::int32_t>(ImgCementerioTest::ImgPatio(*mapa).hDC()));
   EXPECT_NE(ole::CLng(Leer("hdc")), 0);
-  EXPECT_EQ(ErrorOf([&] { Escribir("hdc", std::int32_t{1}); }), 383);
+  EXPECT_EQ(ErrorOf([&] { Escribir("hdc", std::int32_t{1}); }), ole::err::PropertyReadOnly);
   EXPECT_TRUE(mapa->ChangedProperties().empty());
 }
 
@@ -194,7 +194,7 @@ TEST_F(UnitMapTest, MethodsDeclareTheirParameters) {
   }
   // Only the required arguments are needed.
   EXPECT_EQ(ErrorDe("CargarImagen", {u"a", u"b", u"c"}), 0);
-  EXPECT_EQ(ErrorDe("CargarImagen", {u"a", u"b"}), 449);
+  EXPECT_EQ(ErrorDe("CargarImagen", {u"a", u"b"}), ole::err::ArgumentNotOptional);
   EXPECT_EQ(ErrorDe("AjustarEscala", {1.0}), 0);
 }
 

@@ -46,7 +46,7 @@ TEST_F(StateFormatsTest, StateStringGivesOneDigitPerUnit) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(ole::ToUtf8(c.texto));
     Llamar("MapeaEstadosByte", {u"230"});
-    EXPECT_EQ(ErrorDe("MapeaEstadosByte", {ole::Variant(c.texto)}), 13);
+    EXPECT_EQ(ErrorDe("MapeaEstadosByte", {ole::Variant(c.texto)}), ole::err::TypeMismatch);
     EXPECT_EQ(EstadosAhora(), c.despues);  // states before the failure stay
   }
 }
@@ -83,9 +83,9 @@ TEST_F(StateFormatsTest, StateRecordsFindTheCodeAsANumber) {
       {u"0001233", 0, u"31"},
       {u"   4565", 0, u"15"},
       {u"0001233abc", 0, u"31"},    // 10 / 7 rounds to one record
-      {u"0001233abcd", 13, u"31"},  // 11 / 7 rounds to two: "abcd   " is no code
-      {u"000123 ", 13, u"11"},      // a blank state
-      {u"0009993", 9, u"11"},       // no unit has code 999
+      {u"0001233abcd", ole::err::TypeMismatch, u"31"},     // 11 / 7 rounds to two: "abcd   " is no code
+      {u"000123 ", ole::err::TypeMismatch, u"11"},         // a blank state
+      {u"0009993", ole::err::SubscriptOutOfRange, u"11"},  // no unit has code 999
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(ole::ToUtf8(c.texto));
@@ -95,13 +95,13 @@ TEST_F(StateFormatsTest, StateRecordsFindTheCodeAsANumber) {
     EXPECT_EQ(EstadosAhora(), c.despues);
   }
   ole::Variant nulo = ole::Variant::Null();
-  EXPECT_EQ(ErrorDe("MapeaEstadosFiltro", {ole::ByRef(nulo)}), 94);
+  EXPECT_EQ(ErrorDe("MapeaEstadosFiltro", {ole::ByRef(nulo)}), ole::err::InvalidUseOfNull);
   EXPECT_EQ(Llamar("MapeaEstadosFiltro", {u""}), ole::Variant(ole::VbFalse));
 }
 
 TEST_F(StateFormatsTest, StateRecordsMissACodeWrittenWithLeadingZeros) {
   Mapear(ListaDeCodigos({u"000123"}));
-  EXPECT_EQ(ErrorDe("MapeaEstadosFiltro", {u"0001233"}), 9);
+  EXPECT_EQ(ErrorDe("MapeaEstadosFiltro", {u"0001233"}), ole::err::SubscriptOutOfRange);
 }
 
 TEST_F(StateFormatsTest, CodeListsSetOneStateForAll) {
@@ -110,7 +110,7 @@ TEST_F(StateFormatsTest, CodeListsSetOneStateForAll) {
   EXPECT_EQ(EstadosAhora(), u"441");  // the second code padded with blanks
   EXPECT_EQ(Llamar("PonEstados", {u"", std::uint8_t{5}}), ole::Variant(std::int16_t{1}));
   EXPECT_EQ(Llamar("PonEstados", {u"BBB", std::uint8_t{5}}), ole::Variant(std::int16_t{1}));  // 0.5 rounds to none
-  EXPECT_EQ(ErrorDe("PonEstados", {u"CCCCCCZZZZZZ", std::uint8_t{2}}), 9);
+  EXPECT_EQ(ErrorDe("PonEstados", {u"CCCCCCZZZZZZ", std::uint8_t{2}}), ole::err::SubscriptOutOfRange);
   EXPECT_EQ(EstadosAhora(), u"442");
 }
 
@@ -139,15 +139,15 @@ TEST_F(StateFormatsTest, CodeListsWithStatesResumeTheSearchAfterTheLastHit) {
     EXPECT_EQ(EstadosAhora(), c.despues);
   }
   Mapear(ListaDeCodigos({u"P001", u"P002"}));
-  EXPECT_EQ(ErrorDe("CambiaEstados", {u"P002", u"x"}), 13);
-  EXPECT_EQ(ErrorDe("CambiaEstados", {u"P002", u""}), 13);
+  EXPECT_EQ(ErrorDe("CambiaEstados", {u"P002", u"x"}), ole::err::TypeMismatch);
+  EXPECT_EQ(ErrorDe("CambiaEstados", {u"P002", u""}), ole::err::TypeMismatch);
 }
 
 TEST_F(StateFormatsTest, CodeListsOnEmptyCodesDivideByZero) {
   Lista l = ListaSimple(2);
   l[0] = u"";
   Mapear(l);
-  EXPECT_EQ(ErrorDe("CambiaEstados", {u"P001", u"1"}), 11);
+  EXPECT_EQ(ErrorDe("CambiaEstados", {u"P001", u"1"}), ole::err::DivisionByZero);
   EXPECT_EQ(Llamar("CambiaEstados", {u"P001", u"12"}), ole::Variant(ole::VbFalse));
 }
 

@@ -161,10 +161,10 @@ TEST_F(UnitTooltipTest, AMoveWithinTheUnitWhileTheTipShowsAsksAgainAtTheNextBall
 }
 
 TEST_F(UnitTooltipTest, ARequestFailsWithoutAUnitOrWithoutABalloon) {
-  EXPECT_EQ(ErrorDe("PresentarToolTipText"), 9) << "no unit under the pointer";
+  EXPECT_EQ(ErrorDe("PresentarToolTipText"), ole::err::SubscriptOutOfRange) << "no unit under the pointer";
   EXPECT_TRUE(Consultas().empty());
   T::PonerUnidadBajoRaton(*mapa, 0);
-  EXPECT_EQ(ErrorDe("PresentarToolTipText"), 91) << "a text but no balloon";
+  EXPECT_EQ(ErrorDe("PresentarToolTipText"), ole::err::ObjectNotSet) << "a text but no balloon";
   titulo = descripcion = u"";
   EXPECT_EQ(ErrorDe("PresentarToolTipText"), 0) << "nothing to show needs no balloon";
 }

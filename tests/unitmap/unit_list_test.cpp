@@ -45,7 +45,7 @@ TEST_F(UnitListTest, CountAndCodeWidthFollowTheLengthsOfXAndCodes) {
   // The third unit of 13 characters takes its X from the 3 that are left.
   Mapear(ListaDeLargos(13, 13));
   EXPECT_EQ(Unidad(2).nLeft, 0);
-  EXPECT_TRUE(static_cast<bool>(marvessa::ImgCementerioTest::bMapeado(*mapa)));
+  EXPECT_TRUE(ole::CBool(Leer("bMapeado")));
 }
 
 TEST_F(UnitListTest, ListsThatCannotBeCountedFailBeforeAnythingChanges) {
@@ -54,7 +54,10 @@ TEST_F(UnitListTest, ListsThatCannotBeCountedFailBeforeAnythingChanges) {
     std::size_t largoX, largoUnidad;
     int error;
   };
-  const Caso casos[] = {{0, 4, 11}, {0, 0, 6}, {1, 4, 9}, {2, 4, 9}};
+  const Caso casos[] = {{0, 4, ole::err::DivisionByZero},
+                        {0, 0, ole::err::Overflow},
+                        {1, 4, ole::err::SubscriptOutOfRange},
+                        {2, 4, ole::err::SubscriptOutOfRange}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << c.largoX << " / " << c.largoUnidad);
     EXPECT_EQ(ErrorAlMapear(ListaDeLargos(c.largoX, c.largoUnidad)), c.error);
@@ -111,11 +114,16 @@ TEST_F(UnitListTest, ABadFieldFailsTheListAndKeepsTheEarlierOne) {
     int error;
   };
   const Caso casos[] = {
-      {&FilaUnidad::x, u"  abc", 13},  {&FilaUnidad::x, u"", 13},       {&FilaUnidad::y, u"x", 13},
-      {&FilaUnidad::estado, u"x", 13}, {&FilaUnidad::x, u"40000", 6},   {&FilaUnidad::ancho, u"300", 6},
-      {&FilaUnidad::imagen, u"-1", 6}, {&FilaUnidad::angulo, u"1e9", 6},
-      {&FilaUnidad::ancho, u"0", 6},   // type 1 is fine, so make it type 2 below: 300 wide
-      {&FilaUnidad::ancho, u"00", 9},  // type 9 is beyond the table
+      {&FilaUnidad::x, u"  abc", ole::err::TypeMismatch},
+      {&FilaUnidad::x, u"", ole::err::TypeMismatch},
+      {&FilaUnidad::y, u"x", ole::err::TypeMismatch},
+      {&FilaUnidad::estado, u"x", ole::err::TypeMismatch},
+      {&FilaUnidad::x, u"40000", ole::err::Overflow},
+      {&FilaUnidad::ancho, u"300", ole::err::Overflow},
+      {&FilaUnidad::imagen, u"-1", ole::err::Overflow},
+      {&FilaUnidad::angulo, u"1e9", ole::err::Overflow},
+      {&FilaUnidad::ancho, u"0", ole::err::Overflow},              // type 1 is fine, so make it type 2 below: 300 wide
+      {&FilaUnidad::ancho, u"00", ole::err::SubscriptOutOfRange},  // type 9 is beyond the table
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << ole::ToUtf8(c.texto) << " -> " << c.error);
@@ -128,7 +136,7 @@ TEST_F(UnitListTest, ABadFieldFailsTheListAndKeepsTheEarlierOne) {
     ASSERT_EQ(NumeroUnidades(), 1);
     EXPECT_EQ(Unidad(0).Unidad, u"U001");
     EXPECT_EQ(ole::CLng(Llamar("GetIndice", {ole::String(u"U001")})), 0);
-    EXPECT_TRUE(static_cast<bool>(marvessa::ImgCementerioTest::bMapeado(*mapa)));
+    EXPECT_TRUE(ole::CBool(Leer("bMapeado")));
     EXPECT_EQ(ErrorOf([&] { Llamar("Mapea"); }), 0);
   }
 }
@@ -136,9 +144,9 @@ TEST_F(UnitListTest, ABadFieldFailsTheListAndKeepsTheEarlierOne) {
 TEST_F(UnitListTest, AStateStringShorterThanTheListFailsAndLeavesNoList) {
   Lista l = ListaSimple(3);
   l[8] = u"12";
-  EXPECT_EQ(ErrorAlMapear(l), 13);
+  EXPECT_EQ(ErrorAlMapear(l), ole::err::TypeMismatch);
   EXPECT_EQ(NumeroUnidades(), 0);
-  EXPECT_FALSE(static_cast<bool>(marvessa::ImgCementerioTest::bMapeado(*mapa)));
+  EXPECT_FALSE(ole::CBool(Leer("bMapeado")));
   EXPECT_EQ(ole::CLng(Llamar("GetIndice", {ole::String(u"U002")})), -1);
 }
 
@@ -233,13 +241,13 @@ TEST_F(UnitListTest, MapeaClearsTheNavigatorBeforeDrawingAndRepaintsOnce) {
 
   marvessa::ImgCementerioTest::PonerZoom(*mapa, nullptr);
   Trozos({200}, {100});
-  EXPECT_EQ(ErrorDe("Mapea"), 91);
+  EXPECT_EQ(ErrorDe("Mapea"), ole::err::ObjectNotSet);
   EXPECT_EQ(PixelTrozo(0, 0, 6, 6), Ref(0xFFFFFF));  // no unit drawn
 }
 
 TEST_F(UnitListTest, MapeaOnAPersistedFlagWithoutAListFails) {
   marvessa::ImgCementerioTest::PonerMapeado(*mapa, ole::VbTrue);
-  EXPECT_EQ(ErrorDe("Mapea"), 9);
+  EXPECT_EQ(ErrorDe("Mapea"), ole::err::SubscriptOutOfRange);
 }
 
 }  // namespace

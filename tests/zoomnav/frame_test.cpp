@@ -27,7 +27,7 @@ TEST_F(ZoomTest, DesignFrameIsHiddenAndRedOverPaleCyan) {
   // 528 x 492 twips at the pixel scale.
   EsperarRect(Exterior(), {0, 0, 35.2f, 32.8f});
   EsperarRect(Interior(), {0.8f, 0.8f, 32.8f, 30.4f});
-  EXPECT_EQ(zoom->ScaleMode(), 3);
+  EXPECT_EQ(zoom->ScaleMode(), forms::vbPixels);
   EXPECT_EQ(zoom->BackColor(), 0x00808000);
 }
 
@@ -88,10 +88,10 @@ TEST_F(ZoomTest, PlacingTheFrame) {
 
 TEST_F(ZoomTest, SizeAdditionOverflowsAfterThePositionIsSet) {
   Enlazar();
-  EXPECT_EQ(ErrorDe("ColocarMarco", {std::int16_t{7}, std::int16_t{8}, std::int16_t{32767}, std::int16_t{10}}), 6);
+  EXPECT_EQ(ErrorDe("ColocarMarco", {std::int16_t{7}, std::int16_t{8}, std::int16_t{32767}, std::int16_t{10}}), ole::err::Overflow);
   EXPECT_FLOAT_EQ(Exterior().Left(), 7);
   EXPECT_FLOAT_EQ(Exterior().Top(), 8);
-  EXPECT_EQ(ErrorDe("ColocarMarco", {std::int16_t{7}, std::int16_t{8}, std::int16_t{10}, std::int16_t{32767}}), 6);
+  EXPECT_EQ(ErrorDe("ColocarMarco", {std::int16_t{7}, std::int16_t{8}, std::int16_t{10}, std::int16_t{32767}}), ole::err::Overflow);
   EXPECT_FLOAT_EQ(Exterior().Width(), 11);
 }
 

@@ -41,7 +41,7 @@ TEST_F(PointerTest, PressRecentresThroughTheUnitMapThenTellsTheHost) {
   EXPECT_FLOAT_EQ(ole::CSng(eventos[0].args[2]), 79.5f);
   EXPECT_FLOAT_EQ(ole::CSng(eventos[0].args[3]), 64.5f);
   EXPECT_FLOAT_EQ(leftAlAvisar, 79);
-  EXPECT_EQ(zoom->MousePointer(), 15);
+  EXPECT_EQ(zoom->MousePointer(), forms::vbSizeAll);
 }
 
 TEST_F(PointerTest, WhichPressesAndMovesRecentre) {
@@ -80,7 +80,7 @@ TEST_F(PointerTest, WhichPressesAndMovesRecentre) {
     EXPECT_EQ(NombresEventos().back(), c.mover ? "MouseMove" : "MouseDown");
     // Only a recentring press with move zoom shows the move cursor.
     const bool cursor = !c.mover && c.llamadas == 1 && c.activo;
-    EXPECT_EQ(zoom->MousePointer(), cursor ? 15 : 0);
+    EXPECT_EQ(zoom->MousePointer(), cursor ? forms::vbSizeAll : forms::vbDefault);
     EXPECT_EQ(zoom->ChangedProperties().empty(), !cursor);
   }
 }
@@ -133,10 +133,10 @@ TEST_F(PointerTest, ReleaseRaisesTheZoomRectangleWhenLargerThanFive) {
     std::int32_t padreAncho, padreAlto;
   };
   const Caso casos[] = {
-      {"6 x 6 in pixels", 56, 46, 2, 3, true, 256, 192},
-      {"6 x 6 in twips", 56, 46, 2, 1, true, 3840, 2880},
-      {"5 x 40", 55, 80, 2, 3, false, 0, 0},
-      {"released with the left button", 90, 90, 1, 3, false, 0, 0},
+      {"6 x 6 in pixels", 56, 46, 2, forms::vbPixels, true, 256, 192},
+      {"6 x 6 in twips", 56, 46, 2, forms::vbTwips, true, 3840, 2880},
+      {"5 x 40", 55, 80, 2, forms::vbPixels, false, 0, 0},
+      {"released with the left button", 90, 90, 1, forms::vbPixels, false, 0, 0},
   };
   Cementerio(1);
   for (const Caso& c : casos) {
@@ -171,7 +171,7 @@ TEST_F(PointerTest, AFailingClickZoomEndsThePressQuietly) {
   ole::Variant v{ole::ObjectPtr(otro)};
   Llamar("AsignaPatio", {ole::ByRef(v)});
   Cementerio(1);
-  EXPECT_EQ(ErrorOf([&] { ImgZoomTest::MouseDown(*zoom, 1, 0, 10, 10); }), 438);
+  EXPECT_EQ(ErrorOf([&] { ImgZoomTest::MouseDown(*zoom, 1, 0, 10, 10); }), ole::err::MemberNotSupported);
   EXPECT_TRUE(NombresEventos().empty());
 }
 

@@ -15,7 +15,7 @@ TEST_F(ZoomTest, AnEmptyBagGivesTheTableDefaults) {
   auto otro = std::make_shared<tollwin::ImgZoom>();
   forms::SiteControl(*form, otro, "Z2", 300, 0, 100, 100, true, &vacia);
   user::ProcessPending();
-  EXPECT_EQ(otro->ScaleMode(), 1);
+  EXPECT_EQ(otro->ScaleMode(), forms::vbTwips);
   EXPECT_EQ(otro->DrawWidth(), 1);
   EXPECT_EQ(otro->FillStyle(), 1);
   EXPECT_EQ(otro->DrawMode(), 13);
@@ -30,18 +30,18 @@ TEST_F(ZoomTest, SavedPropertiesComeBack) {
   ole::PutProperty(extensor, "DrawWidth", std::int16_t{3});
   const ole::PropertyBag bag = forms::SaveControlProperties(*zoom);
   EXPECT_EQ(ole::CLng(bag.ReadProperty("BorderColor")), 5);
-  EXPECT_EQ(ole::CInt(bag.ReadProperty("ScaleMode")), 3);
+  EXPECT_EQ(ole::CInt(bag.ReadProperty("ScaleMode")), forms::vbPixels);
 
   auto otro = std::make_shared<tollwin::ImgZoom>();
   forms::SiteControl(*form, otro, "Z2", 300, 0, 100, 100, true, &bag);
-  EXPECT_EQ(otro->ScaleMode(), 3);
+  EXPECT_EQ(otro->ScaleMode(), forms::vbPixels);
   EXPECT_EQ(otro->BorderColor(), 5);
   EXPECT_TRUE(static_cast<bool>(otro->bImgTroceada()));
   EXPECT_EQ(otro->DrawWidth(), 3);
 }
 
 TEST_F(ZoomTest, WritesInTheirOrderAndOnlyWhatDiffers) {
-  ole::PutProperty(extensor, "MousePointer", std::int16_t{2});
+  ole::PutProperty(extensor, "MousePointer", forms::vbCrosshair);
   ole::PutProperty(extensor, "BorderWidth", std::int16_t{4});
   ole::PutProperty(extensor, "BackColor", std::int32_t{0x123456});
   const ole::PropertyBag bag = forms::SaveControlProperties(*zoom);
@@ -56,7 +56,7 @@ TEST_F(ZoomTest, WritesInTheirOrderAndOnlyWhatDiffers) {
 
 TEST_F(ZoomTest, SettersRecordTheirChange) {
   zoom->ClearChangedProperties();
-  ole::PutProperty(extensor, "MousePointer", std::int16_t{15});
+  ole::PutProperty(extensor, "MousePointer", forms::vbSizeAll);
   ole::PutProperty(extensor, "BorderColor", std::int32_t{5});
   ole::PutPropertyRef(extensor, "Picture", ole::ObjectPtr{});
   EXPECT_EQ(zoom->ChangedProperties(), (std::vector<std::string>{"MousePointer", "BorderColor", "Picture"}));
