@@ -23,7 +23,6 @@ using ole::EqualsAsciiNoCase;
 
 // Bounds that keep a script's numbers within what the platform holds.
 constexpr std::int32_t kMaxScreenSide = 16384;
-constexpr std::int32_t kDefaultDragSteps = 10;
 constexpr std::int32_t kMaxDragSteps = 100000;
 constexpr std::int32_t kMaxKeyCode = 255;  // virtual-key codes are one byte
 
@@ -403,6 +402,8 @@ CommandBody ParseOn(Cursor& c) {
 }
 
 // The user's pointer and keys.
+
+constexpr std::int32_t kDefaultDragSteps = 10;
 
 constexpr Meaning<Mouse::Action> kMouseActions[] = {
     {"move", Mouse::Action::Move}, {"down", Mouse::Action::Down}, {"up", Mouse::Action::Up}};
