@@ -14,6 +14,10 @@
 
 namespace {
 
+using host::runner::Status;
+
+int ExitCode(Status status) { return static_cast<int>(status); }
+
 constexpr const char* kUsage =
     "usage: control-host SCRIPT         run a host script headless, printing its results\n"
     "       control-host --live SCRIPT  run it in a window, left open until closed\n"
@@ -35,19 +39,19 @@ int RunScript(const std::string& path, bool live) {
   std::string text;
   if (!ReadScript(path, text)) {
     std::cerr << path << ": cannot read the script\n";
-    return 1;
+    return ExitCode(Status::HostFailure);
   }
   try {
     host::RegisterControlLibraries();
-    const host::runner::Status status = live ? host::runner::RunLive(text, std::cout, std::cerr, path)
+    const Status status = live ? host::runner::RunLive(text, std::cout, std::cerr, path)
                                              : host::runner::RunHeadless(text, std::cout, std::cerr, path);
-    return static_cast<int>(status);
+    return ExitCode(status);
   } catch (const std::exception& failure) {
     // Anything but a run-time error escaping the platform is a fault of the
     // host or a control, not of the script.
     std::cout.flush();
     std::cerr << path << ": the host failed: " << failure.what() << '\n';
-    return static_cast<int>(host::runner::Status::HostFailure);
+    return ExitCode(Status::HostFailure);
   }
 }
 
@@ -56,19 +60,19 @@ int RunScript(const std::string& path, bool live) {
 int main(int argc, char** argv) {
   if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
     std::cout << kUsage;
-    return 0;
+    return ExitCode(Status::Ok);
   }
   if (argc == 3 && std::string_view(argv[1]) == "sample") {
     const host::sample::SampleResult result = host::sample::WriteSampleCemetery(argv[2]);
     if (!result.ok) {
       std::cerr << result.error << '\n';
-      return 1;
+      return ExitCode(Status::HostFailure);
     }
     std::cout << result.script.string() << '\n';
-    return 0;
+    return ExitCode(Status::Ok);
   }
   if (argc == 3 && std::string_view(argv[1]) == "--live") return RunScript(argv[2], true);
   if (argc == 2 && std::string_view(argv[1]).substr(0, 2) != "--") return RunScript(argv[1], false);
   std::cerr << kUsage;
-  return static_cast<int>(host::runner::Status::Malformed);
+  return ExitCode(Status::Malformed);
 }

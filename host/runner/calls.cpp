@@ -98,7 +98,7 @@ void RunCall(State& s, const script::Call& c, int line) {
 
 void RunOn(State& s, const script::On& c, int line) {
   if (!s.Require(c.object, line)) return;
-  s.handlers.push_back(Handler{Fold(c.object), Fold(c.event), c.command});
+  s.handlers.push_back(Handler{ole::AsciiLower(c.object), ole::AsciiLower(c.event), c.command});
 }
 
 void State::OnEvent(const std::string& object, const ole::EventDecl& event, std::span<ole::Variant> args) {
@@ -108,8 +108,8 @@ void State::OnEvent(const std::string& object, const ole::EventDecl& event, std:
   if (stopped || finished) return;
   Frame frame;
   for (std::size_t i = 0; i < args.size() && i < event.params.size(); ++i)
-    frame.params.emplace_back(Fold(event.params[i].name), &args[i]);
-  const std::string objectKey = Fold(object), eventKey = Fold(event.name);
+    frame.params.emplace_back(ole::AsciiLower(event.params[i].name), &args[i]);
+  const std::string objectKey = ole::AsciiLower(object), eventKey = ole::AsciiLower(event.name);
   // A handler may add handlers; those run from the next event on.
   const std::vector<Handler> now = handlers;
   for (const Handler& h : now) {

@@ -17,13 +17,6 @@
 
 namespace host::runner {
 
-std::string Fold(const std::string& name) {
-  std::string folded = name;
-  for (char& c : folded)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return folded;
-}
-
 std::string ErrorLine(const std::string& object, const std::string& member, const ole::RuntimeError& error) {
   return object + "." + member + " error " + std::to_string(error.number()) + " " + error.description();
 }
@@ -42,9 +35,8 @@ void State::Stop(Status why, int line, const std::string& reason) {
 }
 
 Named* State::Find(const std::string& name) {
-  const std::string key = Fold(name);
   for (Named& n : objects)
-    if (Fold(n.name) == key) return &n;
+    if (ole::EqualsAsciiNoCase(n.name, name)) return &n;
   return nullptr;
 }
 
@@ -79,7 +71,7 @@ std::string State::OwnerOfWindow(user::HWND hwnd) const {
 }
 
 ole::Variant& State::Variable(const std::string& name) {
-  const std::string key = Fold(name);
+  const std::string key = ole::AsciiLower(name);
   for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame) {
     for (auto& [param, value] : frame->params)
       if (param == key) return *value;

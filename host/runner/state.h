@@ -14,6 +14,7 @@
 #include "platform/forms/printer.h"
 #include "platform/ole/error.h"
 #include "platform/ole/event_interface.h"
+#include "platform/ole/string.h"
 #include "platform/ole/locale.h"
 #include "platform/ole/variant.h"
 #include "platform/user/guard.h"
@@ -78,7 +79,6 @@ struct State {
   void OnEvent(const std::string& object, const ole::EventDecl& event, std::span<ole::Variant> args);
 };
 
-std::string Fold(const std::string& name);
 std::string ErrorLine(const std::string& object, const std::string& member, const ole::RuntimeError& error);
 
 // Each kind of command (calls.cpp, pointer_keys.cpp, scene.cpp).

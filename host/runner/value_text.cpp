@@ -16,7 +16,7 @@ std::string QuotedText(const ole::String& text) {
     if (c == u'"') {
       flush();
       out += "\"\"";
-    } else if (c < 32) {
+    } else if (c < u' ') {  // a control character
       flush();
       out += "{" + std::to_string(static_cast<int>(c)) + "}";
     } else {

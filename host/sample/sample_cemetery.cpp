@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <numbers>
 #include <vector>
 
 #include "host/sample/canvas.h"
@@ -22,6 +23,8 @@ constexpr std::int32_t kEarth = 3;  // bare earth around every unit
 constexpr std::int32_t kNavigatorWidth = 240;
 constexpr std::int32_t kNavigatorHeight = 180;
 constexpr int kStates = 5;  // 0 unused, 1 free, 2 reserved, 3 occupied, 4 blocked
+constexpr int kNumberHeight = 8;  // the unit numbers' font height
+constexpr std::int32_t kCanvasSide = 368;  // the canvases a rotated unit is drawn on
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 // Where the demo points at the unit map's monitor and legend buttons.
 constexpr std::int32_t kMonitorButtonX = 190, kMonitorButtonY = 790;
@@ -123,7 +126,9 @@ std::string Quote(const std::string& text) {
   return quoted + "\"";
 }
 
-std::string HostScript(const std::vector<Unit>& units) {
+// The unit list as MapeaExistencia takes it: nine strings of fixed-width
+// fields, one field per unit in each.
+std::string UnitListArguments(const std::vector<Unit>& units) {
   std::string codes, texts, xs, ys, angles, widths, heights, types, states;
   for (std::size_t i = 0; i < units.size(); ++i) {
     const Unit& u = units[i];
@@ -139,16 +144,18 @@ std::string HostScript(const std::vector<Unit>& units) {
     types += Field(u.type, 2).replace(0, 1, "0");
     states += static_cast<char>('0' + u.state);
   }
-  const std::string navigator = std::to_string(kNavigatorWidth) + " " + std::to_string(kNavigatorHeight);
+  return Quote(codes) + " " + Quote(texts) + " " + Quote(xs) + " " + Quote(ys) + " " + Quote(angles) + " " +
+         Quote(widths) + " " + Quote(heights) + " " + Quote(types) + " " + Quote(states);
+}
+
+// " x y" for a pointer command.
+std::string At(std::int32_t x, std::int32_t y) { return " " + std::to_string(x) + " " + std::to_string(y); }
+
+std::string NavigatorSize() { return std::to_string(kNavigatorWidth) + " " + std::to_string(kNavigatorHeight); }
+
+// What the host answers: the balloon over a unit, the printed page and the monitor's title.
+std::string HostAnswers() {
   std::string s;
-  s += "# A sample cemetery: one plan, " + std::to_string(units.size()) + " units.\n";
-  s += "# Its files are named relative to this folder: run it from here,\n";
-  s += "#   control-host demo.script          (headless)\n";
-  s += "#   control-host --live demo.script   (in a window)\n";
-  s += "screen 1280 800\n";
-  s += "form F 1280 800\n";
-  s += "create M Marvessa.ImgCementerio on F at 0 0 size 1000 800\n";
-  s += "create Z Tollwin.ImgZoom on F at 1020 20 size " + navigator + "\n";
   s += "# What the host answers: the balloon over a unit, the printed page and the monitor's title.\n";
   s += "on M Consulta set $Titulo \"Unidad\"\n";
   s += "on M Consulta set $Descripcion $sUnidad\n";
@@ -158,42 +165,55 @@ std::string HostScript(const std::vector<Unit>& units) {
   s += "on M DatosMonitor set $sFontName \"Arial\"\n";
   s += "on M DatosMonitor set $nFontSize 28\n";
   s += "on M DatosMonitor set $bFontBold True\n";
-  s += "set M bMonitorExterno False\n";
+  return s;
+}
+
+// The unit types, the plan and its pictures, the navigator wired to the map
+// both ways, and the units in their states.
+std::string LoadPlan(const std::vector<Unit>& units) {
+  std::string s;
   for (const UnitType& type : kTypes) {
-    s += "call M ImagenesAsociadas " + std::string(type.index == 1 ? "True" : "False") + " " +
-         std::to_string(type.index) + " 8 " + (type.index == 3 ? "True 1" : "False 0") + " \"Arial\" " +
+    const bool first = type.index == kTypes[0].index;
+    const bool boldWhite = type.index == 3;  // the vaults' numbers
+    s += "call M ImagenesAsociadas " + std::string(first ? "True" : "False") + " " + std::to_string(type.index) +
+         " " + std::to_string(kNumberHeight) + " " + (boldWhite ? "True 1" : "False 0") + " \"Arial\" " +
          Quote(type.legend) + "\n";
   }
   s += "call M CargarImagen \".\" \"plano.bmp\" \"tipos\"\n";
   s += "# The navigator shows its picture one to one, so that the frame the map sends lines up with it.\n";
-  s += "call Z CargarImagen \"zoom.bmp\" " + navigator + "\n";
+  s += "call Z CargarImagen \"zoom.bmp\" " + NavigatorSize() + "\n";
   s += "# The two controls wired both ways: each is given the other.\n";
   s += "call Z AsignaPatio M\n";
   s += "call Z AsignaCementerio 1\n";
   s += "call M AsignaObjetoZoom Z\n";
   s += "call M AsignaZoom Z.hdc \"zoom.bmp\"\n";
   s += "on Z CementerioCambioEscala call M AjustarEscalaZoom $PosH $PosV $Ancho $Alto $AnchoPadre $AltoPadre\n";
-  s += "call M MapeaExistencia " + Quote(codes) + " " + Quote(texts) + " " + Quote(xs) + " " + Quote(ys) + " " +
-       Quote(angles) + " " + Quote(widths) + " " + Quote(heights) + " " + Quote(types) + " " + Quote(states) +
-       "\n";
+  s += "call M MapeaExistencia " + UnitListArguments(units) + "\n";
   s += "call M Mapea\n";
   s += "call M CambiaEstados \"000001000002000003\" \"234\"\n";
   s += "call M PonEstados \"000010000011\" 4\n";
+  return s;
+}
+
+// A tour as a user makes it: a unit's balloon, the legend, the monitor and
+// a zoom from the navigator, each kept as a screenshot.
+std::string Tour() {
+  std::string s;
   s += "# Unit numbers are legible at the plan's own size.\n";
   s += "call M AjustarEscala 1\n";
   s += "# Resting on a unit shows its balloon, with the title and text the host gives.\n";
   // Two moves, as a hand makes: the first enters the unit, the next one shows its balloon.
-  s += "mouse move M " + std::to_string(kRestingX) + " " + std::to_string(kRestingY) + "\n";
-  s += "mouse move M " + std::to_string(kRestingX + 2) + " " + std::to_string(kRestingY + 1) + "\n";
+  s += "mouse move M" + At(kRestingX, kRestingY) + "\n";
+  s += "mouse move M" + At(kRestingX + 2, kRestingY + 1) + "\n";
   s += "wait 1500\n";
   s += "screenshot \"screenshot.bmp\"\n";
   s += "# Resting on the legend button shows the legend.\n";
-  s += "mouse move M " + std::to_string(kLegendButtonX) + " " + std::to_string(kLegendButtonY) + "\n";
-  s += "mouse move M " + std::to_string(kLegendButtonX + 1) + " " + std::to_string(kLegendButtonY) + "\n";
+  s += "mouse move M" + At(kLegendButtonX, kLegendButtonY) + "\n";
+  s += "mouse move M" + At(kLegendButtonX + 1, kLegendButtonY) + "\n";
   s += "wait 1500\n";
   s += "screenshot \"legend.bmp\"\n";
   s += "# The monitor button shows the whole plan with its title; a key closes it.\n";
-  s += "click M " + std::to_string(kMonitorButtonX) + " " + std::to_string(kMonitorButtonY) + "\n";
+  s += "click M" + At(kMonitorButtonX, kMonitorButtonY) + "\n";
   s += "wait 300\n";
   s += "screenshot \"monitor.bmp\"\n";
   s += "key down 27\n";
@@ -203,6 +223,23 @@ std::string HostScript(const std::vector<Unit>& units) {
   s += "drag Z 150 100 to 200 140 right steps 5\n";
   s += "wait 300\n";
   s += "screenshot \"zoomed.bmp\"\n";
+  return s;
+}
+
+std::string HostScript(const std::vector<Unit>& units) {
+  std::string s;
+  s += "# A sample cemetery: one plan, " + std::to_string(units.size()) + " units.\n";
+  s += "# Its files are named relative to this folder: run it from here,\n";
+  s += "#   control-host demo.script          (headless)\n";
+  s += "#   control-host --live demo.script   (in a window)\n";
+  s += "screen 1280 800\n";
+  s += "form F 1280 800\n";
+  s += "create M Marvessa.ImgCementerio on F at 0 0 size 1000 800\n";
+  s += "create Z Tollwin.ImgZoom on F at 1020 20 size " + NavigatorSize() + "\n";
+  s += HostAnswers();
+  s += "set M bMonitorExterno False\n";
+  s += LoadPlan(units);
+  s += Tour();
   return s;
 }
 
@@ -227,7 +264,7 @@ std::vector<Box> SampleUnitGround() {
   for (const Unit& unit : LayOutUnits()) {
     const UnitType& type = kTypes[unit.type - 1];
     // The box the unit covers once turned about its centre, with its earth.
-    const double turn = unit.angle * 3.14159265358979323846 / 180.0;
+    const double turn = unit.angle * std::numbers::pi / 180.0;
     const double c = std::abs(std::cos(turn)), s = std::abs(std::sin(turn));
     const double w = type.width * c + type.height * s, h = type.width * s + type.height * c;
     const double cx = unit.x + type.width / 2.0, cy = unit.y + type.height / 2.0;
@@ -267,8 +304,8 @@ SampleResult WriteSampleCemetery(const fs::path& folder) {
         !Write(types / ("I" + std::string(code) + ".bmp"), MaskOf(shape, kWhite, true), result.error))
       return result;
   }
-  if (!Write(types / "Intercambio.bmp", Blank(368, 368, kWhite), result.error) ||
-      !Write(types / "IntercambioNegro.bmp", Blank(368, 368, 0), result.error))
+  if (!Write(types / "Intercambio.bmp", Blank(kCanvasSide, kCanvasSide, kWhite), result.error) ||
+      !Write(types / "IntercambioNegro.bmp", Blank(kCanvasSide, kCanvasSide, 0), result.error))
     return result;
 
   result.script = folder / "demo.script";

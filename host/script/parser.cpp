@@ -9,6 +9,7 @@
 #include "host/script/script.h"
 #include "host/script/shown_token.h"
 #include "host/script/tokens.h"
+#include "platform/ole/string.h"
 
 namespace host::script {
 
@@ -18,14 +19,25 @@ struct Failure {
   std::string reason;
 };
 
-bool EqualsNoCase(const std::string& a, const char* b) {
-  std::size_t n = 0;
-  for (; b[n] != '\0'; ++n) {
-    if (n >= a.size() || std::tolower(static_cast<unsigned char>(a[n])) !=
-                             std::tolower(static_cast<unsigned char>(b[n])))
-      return false;
-  }
-  return n == a.size();
+using ole::EqualsAsciiNoCase;
+
+// Bounds that keep a script's numbers within what the platform holds.
+constexpr std::int32_t kMaxScreenSide = 16384;
+constexpr std::int32_t kMaxDragSteps = 100000;
+constexpr std::int32_t kMaxKeyCode = 255;  // virtual-key codes are one byte
+
+// A word of the script and what it means; words match without case.
+template <typename T>
+struct Meaning {
+  std::string_view text;
+  T value;
+};
+
+template <typename T, std::size_t N>
+std::optional<T> Lookup(std::string_view word, const Meaning<T> (&words)[N]) {
+  for (const auto& [text, value] : words)
+    if (EqualsAsciiNoCase(word, text)) return value;
+  return std::nullopt;
 }
 
 bool IsIdentifier(const std::string& s) {
@@ -93,19 +105,17 @@ std::optional<Value> NumberValue(const std::string& s) {
   return value;
 }
 
+constexpr Meaning<Value::Kind> kKeywords[] = {
+    {"True", Value::Kind::True},   {"False", Value::Kind::False}, {"Nothing", Value::Kind::Nothing},
+    {"Empty", Value::Kind::Empty}, {"Null", Value::Kind::Null},   {"Missing", Value::Kind::Missing},
+};
+
 std::optional<Value> KeywordValue(const std::string& s) {
-  static const std::pair<const char*, Value::Kind> kKeywords[] = {
-      {"True", Value::Kind::True},       {"False", Value::Kind::False}, {"Nothing", Value::Kind::Nothing},
-      {"Empty", Value::Kind::Empty},     {"Null", Value::Kind::Null},   {"Missing", Value::Kind::Missing},
-  };
-  for (const auto& [word, kind] : kKeywords) {
-    if (EqualsNoCase(s, word)) {
-      Value value;
-      value.kind = kind;
-      return value;
-    }
-  }
-  return std::nullopt;
+  const auto kind = Lookup(s, kKeywords);
+  if (!kind) return std::nullopt;
+  Value value;
+  value.kind = *kind;
+  return value;
 }
 
 std::variant<Value, Failure> ParseValue(const Token& token) {
@@ -147,7 +157,13 @@ std::variant<Value, Failure> ParseValue(const Token& token) {
 // Walks the tokens of one line; every expectation fails with a reason.
 class Cursor {
  public:
-  Cursor(const std::string& line, std::vector<Token> tokens) : line_(line), tokens_(std::move(tokens)) {}
+  Cursor(const std::string& line, int lineNumber, std::vector<Token> tokens)
+      : line_(line), lineNumber_(lineNumber), tokens_(std::move(tokens)) {}
+
+  int LineNumber() const { return lineNumber_; }
+  // Past an on's event the rest of the line is the handler's command.
+  bool InHandler() const { return inHandler_; }
+  void EnterHandler() { inHandler_ = true; }
 
   bool AtEnd() const { return next_ >= tokens_.size(); }
   const Token* Peek() const { return AtEnd() ? nullptr : &tokens_[next_]; }
@@ -172,7 +188,7 @@ class Cursor {
   // Lib.Class, or with standard set one of the runtime's own objects.
   std::string ProgId(bool standard = false) {
     std::string w = Word("programmatic identifier");
-    if (standard && (EqualsNoCase(w, "StdFont") || EqualsNoCase(w, "StdPicture"))) return w;
+    if (standard && (EqualsAsciiNoCase(w, "StdFont") || EqualsAsciiNoCase(w, "StdPicture"))) return w;
     auto dot = w.find('.');
     if (dot == std::string::npos || !IsIdentifier(w.substr(0, dot)) || !IsIdentifier(w.substr(dot + 1)))
       throw Failure{"not a programmatic identifier: " + ShownToken(w)};
@@ -187,12 +203,12 @@ class Cursor {
 
   void Expect(const char* keyword) {
     std::string w = Word(keyword);
-    if (!EqualsNoCase(w, keyword)) throw Failure{std::string("expected '") + keyword + "', found " + ShownToken(w)};
+    if (!EqualsAsciiNoCase(w, keyword)) throw Failure{std::string("expected '") + keyword + "', found " + ShownToken(w)};
   }
 
   bool Accept(const char* keyword) {
     const Token* t = Peek();
-    if (t && !t->quoted && EqualsNoCase(t->text, keyword)) {
+    if (t && !t->quoted && EqualsAsciiNoCase(t->text, keyword)) {
       ++next_;
       return true;
     }
@@ -205,6 +221,14 @@ class Cursor {
     if (!v || (v->kind != Value::Kind::Integer16 && v->kind != Value::Kind::Integer32))
       throw Failure{std::string("expected a whole number for ") + what + ", found " + ShownToken(w)};
     return v->integer;
+  }
+
+  // One of the words of a table; another word fails with the reason given.
+  template <typename T, std::size_t N>
+  T OneOf(const char* what, const Meaning<T> (&words)[N], const char* notOne) {
+    std::string w = Word(what);
+    if (auto value = Lookup(w, words)) return *value;
+    throw Failure{std::string(notOne) + ": " + ShownToken(w)};
   }
 
   Value AnyValue() {
@@ -228,23 +252,17 @@ class Cursor {
 
  private:
   const std::string& line_;
+  int lineNumber_;
   std::vector<Token> tokens_;
   std::size_t next_ = 0;
+  bool inHandler_ = false;
 };
 
-std::uint8_t ButtonWord(const std::string& w) {
-  if (EqualsNoCase(w, "left")) return kLeft;
-  if (EqualsNoCase(w, "right")) return kRight;
-  if (EqualsNoCase(w, "middle")) return kMiddle;
-  return kNoButton;
-}
+constexpr Meaning<std::uint8_t> kButtonWords[] = {{"left", kLeft}, {"right", kRight}, {"middle", kMiddle}};
+constexpr Meaning<std::uint8_t> kKeyWords[] = {{"shift", kShift}, {"ctrl", kCtrl}, {"alt", kAlt}};
 
-std::uint8_t KeyWord(const std::string& w) {
-  if (EqualsNoCase(w, "shift")) return kShift;
-  if (EqualsNoCase(w, "ctrl")) return kCtrl;
-  if (EqualsNoCase(w, "alt")) return kAlt;
-  return kNoKeys;
-}
+std::uint8_t ButtonWord(const std::string& w) { return Lookup(w, kButtonWords).value_or(kNoButton); }
+std::uint8_t KeyWord(const std::string& w) { return Lookup(w, kKeyWords).value_or(kNoKeys); }
 
 std::uint8_t Button(Cursor& c) {
   std::string w = c.Word("button");
@@ -269,245 +287,283 @@ void Modifiers(Cursor& c, std::uint8_t* buttons, std::uint8_t& keys) {
   }
 }
 
-Command ParseCommand(Cursor& c, int lineNumber, bool nested);
+// A button word where one may follow, else the command's default.
+std::uint8_t OptionalButton(Cursor& c, std::uint8_t otherwise) {
+  const Token* t = c.Peek();
+  return t && !t->quoted && ButtonWord(t->text) ? Button(c) : otherwise;
+}
 
-CommandBody ParseBody(Cursor& c, int lineNumber, bool nested) {
+// A target name before the command's string; without it the command means
+// the whole screen or the focused window.
+std::optional<std::string> OptionalTarget(Cursor& c) {
+  const Token* t = c.Peek();
+  if (t && !t->quoted) return c.Name("target");
+  return std::nullopt;
+}
+
+CommandBody ParseCommandBody(Cursor& c);
+Command ParseCommand(Cursor& c);
+
+// The scene: screen, locale, forms, controls and other objects.
+
+CommandBody ParseScreen(Cursor& c) {
+  Screen s{c.Integer("width"), c.Integer("height")};
+  if (s.width <= 0 || s.height <= 0 || s.width > kMaxScreenSide || s.height > kMaxScreenSide)
+    throw Failure{"screen size out of range"};
+  return s;
+}
+
+CommandBody ParseLocale(Cursor& c) { return Locale{c.Word("locale name")}; }
+
+CommandBody ParseForm(Cursor& c) { return Form{c.Name("form"), c.Integer("width"), c.Integer("height")}; }
+
+CommandBody ParseCreate(Cursor& c) {
+  Create cr;
+  cr.name = c.Name("object");
+  cr.progId = c.ProgId();
+  c.Expect("on");
+  cr.form = c.Name("form");
+  c.Expect("at");
+  cr.left = c.Integer("left");
+  cr.top = c.Integer("top");
+  c.Expect("size");
+  cr.width = c.Integer("width");
+  cr.height = c.Integer("height");
+  cr.design = c.Accept("design");
+  if (c.Accept("from")) cr.bag = c.Quoted("property bag file");
+  return cr;
+}
+
+CommandBody ParseSave(Cursor& c) { return Save{c.Name("object"), c.Quoted("property bag file")}; }
+
+CommandBody ParseObject(Cursor& c) { return ObjectCmd{c.Name("object"), c.ProgId(true)}; }
+
+// Properties, calls and event handlers.
+
+// set and setref on an object's property; set on a $variable, inside a
+// handler, writes an event's argument back.
+CommandBody ParseSet(Cursor& c, bool byReference) {
+  std::string target = c.Word("object");
+  if (!target.empty() && target[0] == '$') {
+    if (!IsIdentifier(target.substr(1))) throw Failure{"not a variable: " + ShownToken(target)};
+    return SetParam{target.substr(1), c.AnyValue()};
+  }
+  if (!IsIdentifier(target)) throw Failure{"not a name for object: " + ShownToken(target)};
+  Set s;
+  s.object = target;
+  s.property = c.Name("property");
+  s.value = c.AnyValue();
+  s.byReference = byReference;
+  return s;
+}
+
+CommandBody ParseGet(Cursor& c) {
+  Get g;
+  g.object = c.Name("object");
+  g.property = c.Name("property");
+  return g;
+}
+
+CommandBody ParseCall(Cursor& c) {
+  Call call;
+  call.object = c.Name("object");
+  call.member = c.Name("member");
+  while (!c.AtEnd()) call.arguments.push_back(c.AnyValue());
+  return call;
+}
+
+CommandBody ParseLet(Cursor& c) {
+  std::string variable = c.Name("variable");
+  c.Expect("=");
+  // Only a get or a call follows, so no line nests lets without end.
+  const Token* next = c.Peek();
+  if (!next || next->quoted || !(EqualsAsciiNoCase(next->text, "get") || EqualsAsciiNoCase(next->text, "call")))
+    throw Failure{"let takes a get or a call"};
+  CommandBody body = ParseCommandBody(c);
+  if (auto* g = std::get_if<Get>(&body)) {
+    g->storeIn = variable;
+  } else if (auto* call = std::get_if<Call>(&body)) {
+    call->storeIn = variable;
+  } else {
+    throw Failure{"let takes a get or a call"};
+  }
+  return body;
+}
+
+CommandBody ParseOn(Cursor& c) {
+  if (c.InHandler()) throw Failure{"an on handler cannot hold another on"};
+  On on;
+  on.object = c.Name("object");
+  on.event = c.Name("event");
+  if (c.AtEnd()) throw Failure{"missing command"};
+  c.EnterHandler();
+  on.command = std::make_shared<const Command>(ParseCommand(c));
+  return on;
+}
+
+// The user's pointer and keys.
+
+constexpr std::int32_t kDefaultDragSteps = 10;
+
+constexpr Meaning<Mouse::Action> kMouseActions[] = {
+    {"move", Mouse::Action::Move}, {"down", Mouse::Action::Down}, {"up", Mouse::Action::Up}};
+
+CommandBody ParseMouse(Cursor& c) {
+  Mouse m;
+  m.action = c.OneOf("mouse action", kMouseActions, "not a mouse action");
+  m.target = c.Name("target");
+  m.x = c.Integer("x");
+  m.y = c.Integer("y");
+  m.buttons = kNoButton;
+  m.keys = kNoKeys;
+  if (m.action == Mouse::Action::Move) {
+    Modifiers(c, &m.buttons, m.keys);
+  } else {
+    m.buttons = Button(c);
+    Modifiers(c, nullptr, m.keys);
+  }
+  return m;
+}
+
+CommandBody ParseClick(Cursor& c) {
+  Click k{c.Name("target"), c.Integer("x"), c.Integer("y"), kLeft, kNoKeys};
+  k.button = OptionalButton(c, kLeft);
+  Modifiers(c, nullptr, k.keys);
+  return k;
+}
+
+CommandBody ParseDblClick(Cursor& c) {
+  DblClick d{c.Name("target"), c.Integer("x"), c.Integer("y"), kLeft};
+  if (!c.AtEnd()) d.button = Button(c);
+  return d;
+}
+
+CommandBody ParseDrag(Cursor& c) {
+  Drag d{c.Name("target"), c.Integer("x1"), c.Integer("y1"), 0, 0, kLeft, kDefaultDragSteps};
+  c.Expect("to");
+  d.x2 = c.Integer("x2");
+  d.y2 = c.Integer("y2");
+  d.button = OptionalButton(c, kLeft);
+  if (c.Accept("steps")) {
+    d.steps = c.Integer("steps");
+    if (d.steps < 1 || d.steps > kMaxDragSteps) throw Failure{"steps out of range"};
+  }
+  return d;
+}
+
+CommandBody ParseHold(Cursor& c) {
+  Hold h{c.Name("target"), c.Integer("x"), c.Integer("y"), Button(c), 0};
+  c.Expect("for");
+  h.milliseconds = c.Integer("milliseconds");
+  if (h.milliseconds < 0) throw Failure{"negative time"};
+  return h;
+}
+
+constexpr Meaning<bool> kKeyActions[] = {{"down", true}, {"up", false}};
+
+CommandBody ParseKey(Cursor& c) {
+  Key k;
+  k.down = c.OneOf("key action", kKeyActions, "not a key action");
+  // A name before the code is the target; without one the code comes first.
+  if (const Token* t = c.Peek(); t && !t->quoted && IsIdentifier(t->text)) k.target = c.Name("target");
+  k.code = c.Integer("key code");
+  if (k.code < 0 || k.code > kMaxKeyCode) throw Failure{"key code out of range"};
+  k.keys = kNoKeys;
+  Modifiers(c, nullptr, k.keys);
+  return k;
+}
+
+CommandBody ParseType(Cursor& c) {
+  Type t;
+  t.target = OptionalTarget(c);
+  t.text = c.Quoted("text");
+  return t;
+}
+
+// Time and the answers to the next dialogs.
+
+CommandBody ParseWait(Cursor& c) {
+  Wait w{c.Integer("milliseconds")};
+  if (w.milliseconds < 0) throw Failure{"negative time"};
+  return w;
+}
+
+constexpr Meaning<Answer::Dialog> kDialogs[] = {
+    {"save", Answer::Dialog::Save}, {"printer", Answer::Dialog::Printer}, {"msgbox", Answer::Dialog::MsgBox}};
+constexpr Meaning<bool> kPrinterAnswers[] = {{"ok", true}, {"cancel", false}};
+constexpr Meaning<bool> kMsgBoxAnswers[] = {{"yes", true}, {"no", false}};
+
+CommandBody ParseAnswer(Cursor& c) {
+  Answer a;
+  a.dialog = c.OneOf("dialog", kDialogs, "not a dialog");
+  switch (a.dialog) {
+    case Answer::Dialog::Save:
+      a.accept = !c.Accept("cancel");
+      if (a.accept) a.path = c.Quoted("path");
+      break;
+    case Answer::Dialog::Printer:
+      a.accept = c.OneOf("answer", kPrinterAnswers, "not an answer");
+      break;
+    case Answer::Dialog::MsgBox:
+      a.accept = c.OneOf("answer", kMsgBoxAnswers, "not an answer");
+      break;
+  }
+  return a;
+}
+
+// What the script looks at and says.
+
+CommandBody ParsePixel(Cursor& c) { return Pixel{c.Name("target"), c.Integer("x"), c.Integer("y")}; }
+
+CommandBody ParseScreenshot(Cursor& c) {
+  Screenshot s;
+  s.target = OptionalTarget(c);
+  s.path = c.Quoted("path");
+  return s;
+}
+
+CommandBody ParsePrint(Cursor& c) { return Print{c.Rest()}; }
+
+using CommandParser = CommandBody (*)(Cursor&);
+
+// Every command of the script, by its first word.
+constexpr Meaning<CommandParser> kCommands[] = {
+    {"screen", ParseScreen},
+    {"locale", ParseLocale},
+    {"form", ParseForm},
+    {"create", ParseCreate},
+    {"save", ParseSave},
+    {"object", ParseObject},
+    {"set", [](Cursor& c) { return ParseSet(c, false); }},
+    {"setref", [](Cursor& c) { return ParseSet(c, true); }},
+    {"get", ParseGet},
+    {"call", ParseCall},
+    {"let", ParseLet},
+    {"on", ParseOn},
+    {"mouse", ParseMouse},
+    {"click", ParseClick},
+    {"dblclick", ParseDblClick},
+    {"drag", ParseDrag},
+    {"hold", ParseHold},
+    {"key", ParseKey},
+    {"type", ParseType},
+    {"wait", ParseWait},
+    {"answer", ParseAnswer},
+    {"pixel", ParsePixel},
+    {"screenshot", ParseScreenshot},
+    {"print", ParsePrint},
+};
+
+CommandBody ParseCommandBody(Cursor& c) {
   std::string verb = c.Word("command");
-  if (EqualsNoCase(verb, "screen")) {
-    Screen s{c.Integer("width"), c.Integer("height")};
-    if (s.width <= 0 || s.height <= 0 || s.width > 16384 || s.height > 16384)
-      throw Failure{"screen size out of range"};
-    return s;
-  }
-  if (EqualsNoCase(verb, "locale")) return Locale{c.Word("locale name")};
-  if (EqualsNoCase(verb, "form")) {
-    Form f;
-    f.name = c.Name("form");
-    f.width = c.Integer("width");
-    f.height = c.Integer("height");
-    return f;
-  }
-  if (EqualsNoCase(verb, "create")) {
-    Create cr;
-    cr.name = c.Name("object");
-    cr.progId = c.ProgId();
-    c.Expect("on");
-    cr.form = c.Name("form");
-    c.Expect("at");
-    cr.left = c.Integer("left");
-    cr.top = c.Integer("top");
-    c.Expect("size");
-    cr.width = c.Integer("width");
-    cr.height = c.Integer("height");
-    cr.design = c.Accept("design");
-    if (c.Accept("from")) cr.bag = c.Quoted("property bag file");
-    return cr;
-  }
-  if (EqualsNoCase(verb, "save")) {
-    Save sv;
-    sv.object = c.Name("object");
-    sv.path = c.Quoted("property bag file");
-    return sv;
-  }
-  if (EqualsNoCase(verb, "object")) {
-    ObjectCmd o;
-    o.name = c.Name("object");
-    o.progId = c.ProgId(true);
-    return o;
-  }
-  if (EqualsNoCase(verb, "set") || EqualsNoCase(verb, "setref")) {
-    std::string target = c.Word("object");
-    if (!target.empty() && target[0] == '$') {
-      if (!IsIdentifier(target.substr(1))) throw Failure{"not a variable: " + ShownToken(target)};
-      SetParam p{target.substr(1), c.AnyValue()};
-      return p;
-    }
-    if (!IsIdentifier(target)) throw Failure{"not a name for object: " + ShownToken(target)};
-    Set s;
-    s.object = target;
-    s.property = c.Name("property");
-    s.value = c.AnyValue();
-    s.byReference = EqualsNoCase(verb, "setref");
-    return s;
-  }
-  if (EqualsNoCase(verb, "get")) {
-    Get g;
-    g.object = c.Name("object");
-    g.property = c.Name("property");
-    return g;
-  }
-  if (EqualsNoCase(verb, "call")) {
-    Call call;
-    call.object = c.Name("object");
-    call.member = c.Name("member");
-    while (!c.AtEnd()) call.arguments.push_back(c.AnyValue());
-    return call;
-  }
-  if (EqualsNoCase(verb, "let")) {
-    std::string variable = c.Name("variable");
-    c.Expect("=");
-    // Only a get or a call follows, so no line nests lets without end.
-    const Token* next = c.Peek();
-    if (!next || next->quoted || !(EqualsNoCase(next->text, "get") || EqualsNoCase(next->text, "call")))
-      throw Failure{"let takes a get or a call"};
-    CommandBody body = ParseBody(c, lineNumber, nested);
-    if (auto* g = std::get_if<Get>(&body)) {
-      g->storeIn = variable;
-    } else if (auto* call = std::get_if<Call>(&body)) {
-      call->storeIn = variable;
-    } else {
-      throw Failure{"let takes a get or a call"};
-    }
-    return body;
-  }
-  if (EqualsNoCase(verb, "on")) {
-    if (nested) throw Failure{"an on handler cannot hold another on"};
-    On on;
-    on.object = c.Name("object");
-    on.event = c.Name("event");
-    if (c.AtEnd()) throw Failure{"missing command"};
-    on.command = std::make_shared<const Command>(ParseCommand(c, lineNumber, true));
-    return on;
-  }
-  if (EqualsNoCase(verb, "mouse")) {
-    Mouse m;
-    std::string action = c.Word("mouse action");
-    if (EqualsNoCase(action, "move")) {
-      m.action = Mouse::Action::Move;
-    } else if (EqualsNoCase(action, "down")) {
-      m.action = Mouse::Action::Down;
-    } else if (EqualsNoCase(action, "up")) {
-      m.action = Mouse::Action::Up;
-    } else {
-      throw Failure{"not a mouse action: " + ShownToken(action)};
-    }
-    m.target = c.Name("target");
-    m.x = c.Integer("x");
-    m.y = c.Integer("y");
-    m.buttons = kNoButton;
-    m.keys = kNoKeys;
-    if (m.action == Mouse::Action::Move) {
-      Modifiers(c, &m.buttons, m.keys);
-    } else {
-      m.buttons = Button(c);
-      Modifiers(c, nullptr, m.keys);
-    }
-    return m;
-  }
-  if (EqualsNoCase(verb, "click")) {
-    Click k{c.Name("target"), 0, 0, kLeft, kNoKeys};
-    k.x = c.Integer("x");
-    k.y = c.Integer("y");
-    if (const Token* t = c.Peek(); t && !t->quoted && ButtonWord(t->text)) k.button = Button(c);
-    Modifiers(c, nullptr, k.keys);
-    return k;
-  }
-  if (EqualsNoCase(verb, "dblclick")) {
-    DblClick d{c.Name("target"), 0, 0, kLeft};
-    d.x = c.Integer("x");
-    d.y = c.Integer("y");
-    if (!c.AtEnd()) d.button = Button(c);
-    return d;
-  }
-  if (EqualsNoCase(verb, "drag")) {
-    Drag d{c.Name("target"), 0, 0, 0, 0, kLeft, 10};
-    d.x1 = c.Integer("x1");
-    d.y1 = c.Integer("y1");
-    c.Expect("to");
-    d.x2 = c.Integer("x2");
-    d.y2 = c.Integer("y2");
-    if (const Token* t = c.Peek(); t && !t->quoted && ButtonWord(t->text)) d.button = Button(c);
-    if (c.Accept("steps")) {
-      d.steps = c.Integer("steps");
-      if (d.steps < 1 || d.steps > 100000) throw Failure{"steps out of range"};
-    }
-    return d;
-  }
-  if (EqualsNoCase(verb, "hold")) {
-    Hold h{c.Name("target"), 0, 0, kLeft, 0};
-    h.x = c.Integer("x");
-    h.y = c.Integer("y");
-    h.button = Button(c);
-    c.Expect("for");
-    h.milliseconds = c.Integer("milliseconds");
-    if (h.milliseconds < 0) throw Failure{"negative time"};
-    return h;
-  }
-  if (EqualsNoCase(verb, "key")) {
-    Key k;
-    std::string action = c.Word("key action");
-    if (EqualsNoCase(action, "down")) {
-      k.down = true;
-    } else if (EqualsNoCase(action, "up")) {
-      k.down = false;
-    } else {
-      throw Failure{"not a key action: " + ShownToken(action)};
-    }
-    if (const Token* t = c.Peek(); t && !t->quoted && IsIdentifier(t->text)) k.target = c.Name("target");
-    k.code = c.Integer("key code");
-    if (k.code < 0 || k.code > 255) throw Failure{"key code out of range"};
-    k.keys = kNoKeys;
-    Modifiers(c, nullptr, k.keys);
-    return k;
-  }
-  if (EqualsNoCase(verb, "type")) {
-    Type t;
-    if (const Token* next = c.Peek(); next && !next->quoted) t.target = c.Name("target");
-    t.text = c.Quoted("text");
-    return t;
-  }
-  if (EqualsNoCase(verb, "wait")) {
-    Wait w{c.Integer("milliseconds")};
-    if (w.milliseconds < 0) throw Failure{"negative time"};
-    return w;
-  }
-  if (EqualsNoCase(verb, "answer")) {
-    Answer a;
-    std::string dialog = c.Word("dialog");
-    if (EqualsNoCase(dialog, "save")) {
-      a.dialog = Answer::Dialog::Save;
-      if (c.Accept("cancel")) {
-        a.accept = false;
-      } else {
-        a.accept = true;
-        a.path = c.Quoted("path");
-      }
-    } else if (EqualsNoCase(dialog, "printer") || EqualsNoCase(dialog, "msgbox")) {
-      const bool printer = EqualsNoCase(dialog, "printer");
-      a.dialog = printer ? Answer::Dialog::Printer : Answer::Dialog::MsgBox;
-      std::string answer = c.Word("answer");
-      if (EqualsNoCase(answer, printer ? "ok" : "yes")) {
-        a.accept = true;
-      } else if (EqualsNoCase(answer, printer ? "cancel" : "no")) {
-        a.accept = false;
-      } else {
-        throw Failure{"not an answer: " + ShownToken(answer)};
-      }
-    } else {
-      throw Failure{"not a dialog: " + ShownToken(dialog)};
-    }
-    return a;
-  }
-  if (EqualsNoCase(verb, "pixel")) {
-    Pixel p{c.Name("target"), 0, 0};
-    p.x = c.Integer("x");
-    p.y = c.Integer("y");
-    return p;
-  }
-  if (EqualsNoCase(verb, "screenshot")) {
-    Screenshot s;
-    if (const Token* t = c.Peek(); t && !t->quoted) s.target = c.Name("target");
-    s.path = c.Quoted("path");
-    return s;
-  }
-  if (EqualsNoCase(verb, "print")) return Print{c.Rest()};
+  if (auto parse = Lookup(verb, kCommands)) return (*parse)(c);
   throw Failure{"unknown command: " + ShownToken(verb)};
 }
 
-Command ParseCommand(Cursor& c, int lineNumber, bool nested) {
+Command ParseCommand(Cursor& c) {
   Command command;
-  command.line = lineNumber;
-  command.body = ParseBody(c, lineNumber, nested);
+  command.line = c.LineNumber();
+  command.body = ParseCommandBody(c);
   c.Done();
   return command;
 }
@@ -521,9 +577,9 @@ std::variant<std::optional<Command>, ParseError> ParseLine(const std::string& li
   auto tokens = Tokenize(line);
   if (auto* error = std::get_if<TokenError>(&tokens)) return ParseError{lineNumber, error->reason};
   auto& list = std::get<std::vector<Token>>(tokens);
-  Cursor cursor(line, std::move(list));
+  Cursor cursor(line, lineNumber, std::move(list));
   try {
-    return std::optional<Command>{ParseCommand(cursor, lineNumber, false)};
+    return std::optional<Command>{ParseCommand(cursor)};
   } catch (const Failure& failure) {
     return ParseError{lineNumber, failure.reason};
   }

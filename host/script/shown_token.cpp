@@ -5,6 +5,9 @@ namespace host::script {
 namespace {
 // Counts UTF-8 characters: every byte that does not continue a sequence.
 bool StartsCharacter(unsigned char c) { return (c & 0xC0) != 0x80; }
+
+constexpr unsigned char kDelete = 0x7F;
+bool IsControl(unsigned char c) { return c < ' ' || c == kDelete; }
 }  // namespace
 
 std::string ShownToken(std::string_view token) {
@@ -14,7 +17,7 @@ std::string ShownToken(std::string_view token) {
     const auto c = static_cast<unsigned char>(ch);
     if (StartsCharacter(c)) ++characters;
     if (characters > kShownCharacters) continue;
-    if (c < 32 || c == 127) {
+    if (IsControl(c)) {
       shown += '{' + std::to_string(c) + '}';
     } else {
       shown += ch;

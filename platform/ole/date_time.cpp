@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/ole/locale.h"
+#include "platform/ole/string.h"
 
 namespace ole {
 
@@ -20,8 +21,6 @@ DateTime SystemNow() {
   localtime_r(&now, &local);
   return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
-
-char16_t Lower(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c; }
 
 void AppendNumber(String& out, int value, std::size_t width) {
   String digits;
@@ -45,9 +44,9 @@ String FormatDateTime(const DateTime& t, StringView pattern) {
   String out;
   bool afterHour = false;
   for (std::size_t i = 0; i < pattern.size();) {
-    const char16_t c = Lower(pattern[i]);
+    const char16_t c = AsciiLower(pattern[i]);
     std::size_t run = 1;
-    while (i + run < pattern.size() && Lower(pattern[i + run]) == c) ++run;
+    while (i + run < pattern.size() && AsciiLower(pattern[i + run]) == c) ++run;
     switch (c) {
       case u'd': AppendNumber(out, t.day, run >= 2 ? 2 : 1); break;
       case u'm':

@@ -8,6 +8,7 @@
 //
 //   ole::String code = ole::Mid(list, w * i + 1, w);
 //   std::string utf8 = ole::ToUtf8(code);
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,6 +37,26 @@ String RTrim(StringView s);
 // Case folding used for member and property names: ASCII and Latin-1
 // letters compare without case ("PnTamañoNum" matches "PNTAMAÑONUM").
 String FoldCase(StringView s);
+
+// ASCII case, for the plain-text names compared without case (window
+// classes, font faces, host script words): only A-Z change, so the other
+// bytes of UTF-8 text and the other code units of UTF-16 stay as they are.
+template <std::integral Char>
+constexpr Char AsciiLower(Char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<Char>(c - 'A' + 'a') : c;
+}
+// Inline, so that what parses plain text needs nothing else of this layer.
+inline std::string AsciiLower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = AsciiLower(c);
+  return out;
+}
+inline bool EqualsAsciiNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  return true;
+}
 
 // UTF-8 <-> UTF-16. Invalid UTF-8 becomes U+FFFD, one per maximal invalid
 // sequence; a lone surrogate in UTF-16 becomes U+FFFD in UTF-8.

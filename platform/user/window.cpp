@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <unordered_map>
 
 #include "platform/user/input.h"
@@ -15,16 +14,13 @@
 #include "platform/user/window_pixels.h"
 #include "platform/user/window_proc.h"
 #include "platform/user/window_table.h"
+#include "platform/ole/string.h"
 
 namespace user {
 namespace detail {
 namespace {
 
-std::string ClassKey(const char* name) {
-  std::string key = name ? name : "";
-  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return key;
-}
+std::string ClassKey(const char* name) { return ole::AsciiLower(name ? name : ""); }
 
 struct Table {
   HWND nextHandle = 0x00010010;

@@ -4,6 +4,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/printer.h"
+#include "platform/forms/scale.h"
 #include "platform/gdi/gdi.h"
 #include "platform/ole/class_registry.h"
 #include "platform/ole/interface_builder.h"

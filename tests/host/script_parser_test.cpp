@@ -216,6 +216,17 @@ TEST(ScriptCommands, MalformedLinesReportTheirLineAndReason) {
       {"object F StdFonts", "programmatic identifier"},
       {"create M StdFont on F at 0 0 size 1 1", "programmatic identifier"},
       {"key down", "missing"},
+      {"key down M 256", "key code out of range"},
+      {"key sideways 65", "not a key action"},
+      {"drag M 1 2 to 3 4 steps 0", "steps out of range"},
+      {"hold M 1 2 left for -1", "negative time"},
+      {"hold M 1 2 for 5", "not a button"},
+      {"dblclick M 1 2 shift", "not a button"},
+      {"answer door ok", "not a dialog"},
+      {"answer printer yes", "not an answer"},
+      {"set $1x 5", "not a variable"},
+      {"type M x", "expected text in double quotes"},
+      {"screenshot M x", "expected path in double quotes"},
   };
   for (const Case& c : cases) {
     auto parsed = Parse(std::string("wait 1\n") + c.line + "\n");

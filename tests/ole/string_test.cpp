@@ -67,4 +67,16 @@ TEST(StringTest, FoldCaseMatchesLatinLetters) {
   EXPECT_NE(ole::FoldCase(u"a"), ole::FoldCase(u"b"));
 }
 
+// Plain-text names fold ASCII letters only: the bytes of a UTF-8 "Ñ" are
+// not letters to change, and the letters next to 'A' and 'Z' stay.
+TEST(StringTest, AsciiCaseChangesOnlyAsciiLetters) {
+  EXPECT_EQ(ole::AsciiLower("Arial Ñ@[`{"), "arial Ñ@[`{");
+  EXPECT_EQ(ole::AsciiLower(u'M'), u'm');
+  EXPECT_EQ(ole::AsciiLower(u'\u00C9'), u'\u00C9');
+  EXPECT_TRUE(ole::EqualsAsciiNoCase("StdFont", "STDFONT"));
+  EXPECT_FALSE(ole::EqualsAsciiNoCase("StdFont", "StdFonts"));
+  EXPECT_FALSE(ole::EqualsAsciiNoCase("Ñ", "ñ"));
+  EXPECT_FALSE(ole::EqualsAsciiNoCase("@", "`"));
+}
+
 }  // namespace

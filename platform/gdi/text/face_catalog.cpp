@@ -12,6 +12,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include "platform/gdi/text/lru_cache.h"
+#include "platform/ole/string.h"
 #include "platform/gdi/text/text_engine.h"
 
 namespace gdi::text {
@@ -39,14 +40,6 @@ const Substitute* FindSubstitute(std::string_view lowerName) {
     if (s.name == lowerName) return &s;
   }
   return nullptr;
-}
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
 }
 
 // fontconfig takes UTF-8; a name that is not is passed with '?' for the bad bytes.
@@ -215,7 +208,7 @@ FaceEntry* Match(Catalog& catalog, const std::string& lowerName, std::string_vie
 
 FaceEntry* LookupFace(std::string_view name, std::int32_t weight, bool italic) {
   Catalog& catalog = TheCatalog();
-  LookupKey key{Lower(name), weight, italic};
+  LookupKey key{ole::AsciiLower(name), weight, italic};
   if (FaceEntry** found = catalog.lookups.Find(key)) return *found;
   FaceEntry* entry = Match(catalog, key.name, name, weight, italic);
   // A face that matched but cannot be loaded falls back to the default family.

@@ -10,6 +10,7 @@
 #include "platform/gdi/text/font.h"
 #include "platform/gdi/text/glyph_cache.h"
 #include "platform/gdi/text/lru_cache.h"
+#include "platform/ole/string.h"
 
 namespace gdi::text {
 namespace {
@@ -49,10 +50,7 @@ FontKey KeyOf(const LOGFONT& d) {
   const bool mono = d.lfQuality == DRAFT_QUALITY || d.lfQuality == NONANTIALIASED_QUALITY;
   key.flags = static_cast<std::uint8_t>((d.lfItalic != 0 ? kItalic : 0) | (d.lfUnderline != 0 ? kUnderline : 0) |
                                         (d.lfStrikeOut != 0 ? kStrikeout : 0) | (mono ? kMonochrome : 0));
-  key.face.assign(d.lfFaceName, strnlen(d.lfFaceName, sizeof d.lfFaceName));
-  for (char& c : key.face) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  key.face = ole::AsciiLower(std::string_view(d.lfFaceName, strnlen(d.lfFaceName, sizeof d.lfFaceName)));
   return key;
 }
 
