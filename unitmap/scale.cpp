@@ -119,7 +119,7 @@ void ImgCementerio::AjustarEscala(double NewEscala, float x, float y, ole::Bool 
   AjustarBarra(ScrollVer, ScrollVer.Visible() && ScrollHor.Visible(), ScrollHor.Height(), dV, !bNoMover,
                m.nOrigenY);
 
-  if (m.hDCZoomImg != 0) skip([&] { EnviarMarcoZoom(true); });
+  if (m.hDCZoomImg.get() != 0) skip([&] { EnviarMarcoZoom(true); });
 
   bColocando = false;
 
@@ -144,7 +144,7 @@ void ImgCementerio::ColocarImagen(float PosH, float PosV) {
   ScrollHor.SetValue(ole::CInt(double{PosH}));
   ScrollVer.SetValue(ole::CInt(double{PosV}));
   // A failure here leaves bColocando set and the view unpainted.
-  if (m.hDCZoomImg != 0) EnviarMarcoZoom(false);
+  if (m.hDCZoomImg.get() != 0) EnviarMarcoZoom(false);
   bColocando = false;
   ImgPatio_Paint();
 }
