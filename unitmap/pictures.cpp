@@ -15,6 +15,7 @@
 #include "platform/ole/convert.h"
 #include "platform/ole/skip_errors.h"
 #include "platform/ole/std_picture.h"
+#include "unitmap/bandera_mientras.h"
 #include "unitmap/img_cementerio.h"
 
 namespace marvessa {
@@ -343,7 +344,8 @@ ole::Bool ImgCementerio::CargarImagen(const ole::String& PathImagen, const ole::
   // cannot be measured leaves the sizes of the one before.
   gdi::BITMAP bm;
 
-  bColocando = true;
+  // The scroll bars stay idle for the whole load.
+  const BanderaMientras colocando(bColocando);
   sImagen = Imagen;
   m.nTrozosI = 0;
   m.nTrozosJ = 0;
@@ -376,7 +378,6 @@ ole::Bool ImgCementerio::CargarImagen(const ole::String& PathImagen, const ole::
   m.nAltoImagen = total.nAlto;
   // The view follows the new plan size, silently.
   skip([&] { AjustarEscala(Escala, kAjusteSilencioso, kAnclaCentro, ole::VbFalse); });
-  bColocando = false;
   return ole::VbTrue;
 }
 
