@@ -63,6 +63,10 @@ TooltipCla::TooltipCla() {
   ColoresPorDefecto();
 }
 
+TooltipCla::~TooltipCla() {
+  if (hWndToolTip != 0 || hFont != 0) Destroy();
+}
+
 void TooltipCla::ColoresPorDefecto() {
   BackColor_ = kBackColorDefecto;
   ForeColor_ = kForeColorDefecto;
@@ -121,7 +125,11 @@ void TooltipCla::SetFont(ole::ObjectPtr& font) {
   hFont = nueva;
 }
 
+// A window of an earlier Create is left as it is, never destroyed by this
+// object again. A font made earlier went to that window only: it is deleted
+// now rather than left with no owner.
 void TooltipCla::Create(std::int32_t& lngHwndParent) {
+  if (hFont != 0) gdi::DeleteObject(hFont);
   hFont = 0;
   std::int32_t datos = 0;
   hWndToolTip = user::CreateWindowExA(0, user::TOOLTIPS_CLASS, nullptr,

@@ -11,9 +11,12 @@
 
 namespace marvessa {
 
+// The object owns the window of its last Create and the font it made last;
+// going away releases them as Destroy does.
 class TooltipCla : public ole::Object {
  public:
   TooltipCla();
+  ~TooltipCla() override;
 
   const ole::Interface& dispatchInterface() const override;
 

@@ -3,11 +3,11 @@
 // every unit map on a thread reads and writes the same copy.
 #include <cstdint>
 
-#include "platform/gdi/types.h"
 #include "platform/ole/bool.h"
 #include "platform/ole/object.h"
 #include "platform/ole/string.h"
 #include "unitmap/datos_unidad.h"
+#include "unitmap/dc_propio.h"
 #include "unitmap/tabla.h"
 
 namespace marvessa {
@@ -17,10 +17,10 @@ struct BasUnidad {
   std::int16_t nTrozosI = -1;
   std::int16_t nTrozosJ = -1;
 
-  Tabla2<gdi::HDC> aDCEstado;  // (type, state)
-  Tabla<gdi::HDC> aDCMascara;
-  Tabla<gdi::HDC> aDCFondo;
-  Tabla<gdi::HDC> aDCMascaraInv;
+  Tabla2<DCPropio> aDCEstado;  // (type, state)
+  Tabla<DCPropio> aDCMascara;
+  Tabla<DCPropio> aDCFondo;
+  Tabla<DCPropio> aDCMascaraInv;
   Tabla<DatosImagen> aInfoImagen;
   std::int16_t nMaxImagen = -1;
   std::int16_t nMaxEstado = -1;
@@ -33,7 +33,7 @@ struct BasUnidad {
   float nOrigenX = 0;
   float nOrigenY = 0;
 
-  gdi::HDC hDCZoomImg = 0;
+  DCPropio hDCZoomImg;  // the navigator picture of the last AsignaZoom
   float nAnchoZoom = 0;
   float nAltoZoom = 0;
 
@@ -45,12 +45,9 @@ struct BasUnidad {
 // This thread's tables.
 BasUnidad& Modulo();
 
-// Releases a memory device context and the bitmap selected into it.
-void LiberarDC(gdi::HDC& hDC);
-
 // What a unit map's start does to the shared tables: one empty entry in
 // each picture table, the bounds at -1, the rotated cache emptied; the
-// device contexts they held are released.
+// device contexts they held go with the entries.
 void ReiniciarTablas();
 
 }  // namespace marvessa

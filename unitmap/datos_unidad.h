@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/gdi/types.h"
 #include "platform/ole/bool.h"
 #include "platform/ole/string.h"
+#include "unitmap/dc_propio.h"
 
 namespace marvessa {
 
@@ -37,7 +37,7 @@ struct DatosUnidad {
 
 // One tile of the plan picture.
 struct DatosTrozo {
-  gdi::HDC hDC = 0;
+  DCPropio hDC;
   std::int16_t nAncho = 0;
   std::int16_t nAlto = 0;
   std::int16_t nLeft = 0;
@@ -57,8 +57,8 @@ struct DatosImagen {
 };
 
 struct DatosRotadaEstado {
-  gdi::HDC hDC = 0;         // turned state picture on a white canvas
-  gdi::HDC hDCMascara = 0;  // turned mask on a black canvas
+  DCPropio hDC;         // turned state picture on a white canvas
+  DCPropio hDCMascara;  // turned mask on a black canvas
 };
 
 // One cached set of rotated pictures, keyed by type, angle and size.
@@ -70,7 +70,7 @@ struct DatosRotada {
   std::int16_t nAltoRotada = 0;  // side of the square canvas; 0 marks a free record
   std::int16_t nAnchoRotada = 0;
   std::vector<DatosRotadaEstado> aEstados;
-  gdi::HDC hDCFondo = 0;
+  DCPropio hDCFondo;
 };
 
 // Published with the unit map; no member uses it.

@@ -55,6 +55,9 @@ void ImgCementerio::UserControl_Show() {
 }
 
 void ImgCementerio::UserControl_Terminate() {
+  // Only the balloon goes: the pictures of the thread's tables stay for the
+  // other unit maps on the thread, and the navigator's device context was
+  // only lent to this one.
   DescargarImagenes();
   // The host's monitor form holds this control in its Imagen: letting go of
   // the form here is what lets both be freed once the host removes us.

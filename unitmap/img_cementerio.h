@@ -19,6 +19,7 @@
 #include "platform/ole/variant.h"
 #include "unitmap/bas_unidad.h"
 #include "unitmap/datos_unidad.h"
+#include "unitmap/dc_propio.h"
 #include "unitmap/tabla.h"
 
 namespace marvessa {
@@ -290,7 +291,8 @@ class ImgCementerio : public forms::UserControl {
 
   // Private fields.
   Tabla<DatosUnidad> aUnidades;
-  gdi::HDC hDCZoom = 0;
+  // The navigator's own device context, the copy destination of its picture.
+  DCPrestado hDCZoom = 0;
   ole::ObjectPtr oZoom;
   bool bMonitorActivo = false;
   bool bHayEspectaculo = false;

@@ -35,10 +35,11 @@ void ImgCementerio::AsignaZoom(ole::Variant& ImagenZoom, ole::String& sFicheroZo
       gdi::LoadImageA(0, ole::ToAnsi(sFicheroZoom).c_str(), gdi::IMAGE_BITMAP, 0, 0, kCargaZoom);
   gdi::BITMAP bm{};
   gdi::GetObject(hBmp, sizeof bm, &bm);
-  // Nothing reads the picture of an earlier call once it is replaced.
-  if (m.hDCZoomImg != 0) LiberarDC(m.hDCZoomImg);
-  m.hDCZoomImg = gdi::CreateCompatibleDC(0);
-  gdi::SelectObject(m.hDCZoomImg, hBmp);
+  // Nothing reads the picture of an earlier call once it is replaced: it
+  // goes as the new one takes its place.
+  const gdi::HDC hDC = gdi::CreateCompatibleDC(0);
+  gdi::SelectObject(hDC, hBmp);
+  m.hDCZoomImg = DCPropio(hDC);
   m.nAnchoZoom = static_cast<float>(bm.bmWidth);
   m.nAltoZoom = static_cast<float>(bm.bmHeight);
 }
@@ -79,7 +80,7 @@ void ImgCementerio::AjustarEscalaZoom(std::int16_t PosH, std::int16_t PosV, std:
 }
 
 void ImgCementerio::RefrescarZoom() {
-  if (Modulo().hDCZoomImg != 0) ole::Invoke(oZoom, "Refresh", ole::Kind::Method);
+  if (Modulo().hDCZoomImg.get() != 0) ole::Invoke(oZoom, "Refresh", ole::Kind::Method);
 }
 
 // The frame of the visible part in navigator units. From AjustarEscala

@@ -113,10 +113,10 @@ void ImgCementerio::CopiarTrozo(gdi::HDC hDCTrozo, double dLeft, double dTop, do
 
 void ImgCementerio::PintarImagenZoom() {
   const auto& m = Modulo();
-  if (m.hDCZoomImg == 0) return;
+  if (m.hDCZoomImg.get() == 0) return;
   const std::int32_t w = ole::CLng(double{m.nAnchoZoom});
   const std::int32_t h = ole::CLng(double{m.nAltoZoom});
-  gdi::StretchBlt(hDCZoom, 0, 0, w, h, m.hDCZoomImg, 0, 0, w, h, gdi::SRCCOPY);
+  gdi::StretchBlt(hDCZoom, 0, 0, w, h, m.hDCZoomImg.get(), 0, 0, w, h, gdi::SRCCOPY);
   // A navigator picture without a navigator object, or one lacking Refresh,
   // must not end the paint: only that call is left out.
   ole::SkipErrors skip;
@@ -147,7 +147,7 @@ void ImgCementerio::ImgPatio_Paint() {
       for (std::int16_t j = 0; j <= m.nTrozosJ; ++j) {
         double dLeft, dTop, dWidth, dHeight, sLeft, sTop, sWidth, sHeight;
         if (!TrozoVisible(i, j, dLeft, dTop, dWidth, dHeight, sLeft, sTop, sWidth, sHeight)) continue;
-        CopiarTrozo(m.aTrozos(i, j).hDC, dLeft, dTop, dWidth, dHeight, sLeft, sTop, sWidth, sHeight);
+        CopiarTrozo(m.aTrozos(i, j).hDC.get(), dLeft, dTop, dWidth, dHeight, sLeft, sTop, sWidth, sHeight);
       }
     }
   }

@@ -4,6 +4,7 @@
 // legend gets one line per type that brings its own mask.
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/color.h"
@@ -14,6 +15,7 @@
 #include "platform/ole/convert.h"
 #include "platform/ole/skip_errors.h"
 #include "platform/ole/std_picture.h"
+#include "unitmap/bandera_mientras.h"
 #include "unitmap/img_cementerio.h"
 
 namespace marvessa {
@@ -78,11 +80,6 @@ class CarpetaTipos {
 };
 
 bool EsNumero(const ole::String& texto) { return ole::IsNumeric(ole::Variant(texto)); }
-
-template <class TablaDC>
-void LiberarTodos(TablaDC& tabla) {
-  for (gdi::HDC& h : tabla) LiberarDC(h);
-}
 
 // What a load asks of the plan: its folder and file name, and the size of a
 // blank plan and of the canvas that stands in for a tile that cannot be read.
@@ -149,7 +146,7 @@ void CrearPlanoEnBlanco(BasUnidad& m, forms::PictureBox& patio, const PlanoPedid
   ole::SkipErrors skip;
   const gdi::HBITMAP hBmp = Lienzo(patio, plano);
   const gdi::HDC hDC = NuevoDC(hBmp);
-  m.aTrozos(0, 0).hDC = hDC;
+  m.aTrozos(0, 0).hDC = DCPropio(hDC);
   gdi::SetBkMode(hDC, gdi::TRANSPARENT);
   skip([&] { Rellenar(hDC, hBmp, patio.BackColor()); });
   MedirTrozo(m.aTrozos(0, 0), hBmp, bm);
@@ -178,8 +175,7 @@ void CargarTrozo(BasUnidad& m, forms::PictureBox& patio, const PlanoPedido& plan
   const gdi::HDC hDC = NuevoDC(hBmp);
   gdi::SetBkMode(hDC, gdi::TRANSPARENT);
   // A tile put twice at one place keeps the last one.
-  LiberarDC(trozo.hDC);
-  trozo.hDC = hDC;
+  trozo.hDC = DCPropio(hDC);
   if (bLienzo) skip([&] { Rellenar(hDC, hBmp, patio.BackColor()); });
   trozo.nAncho = 0;
   trozo.nAlto = 0;
@@ -237,14 +233,10 @@ void ContarEstados(BasUnidad& m, const ole::String& PathImgTpUnidad) {
   }
 }
 
-// The type pictures of the load this one replaces go now; the new tables
-// start empty.
+// The type pictures of the load this one replaces go with the old tables;
+// the new tables start empty.
 void VaciarTablasTipos(BasUnidad& m) {
   ole::SkipErrors skip;
-  LiberarTodos(m.aDCEstado);
-  LiberarTodos(m.aDCMascara);
-  LiberarTodos(m.aDCFondo);
-  LiberarTodos(m.aDCMascaraInv);
   skip([&] { m.aDCEstado.ReDim(m.nMaxImagen, m.nMaxEstado); });
   skip([&] { m.aDCMascara.ReDim(m.nMaxImagen); });
   skip([&] { m.aDCFondo.ReDim(m.nMaxImagen); });
@@ -262,13 +254,13 @@ struct ImagenesDefecto {
 
 // One picture of a type: its own file when there is one, else a copy of the
 // default; measured into bm.
-gdi::HDC CargarImagenTipo(const CarpetaTipos& carpeta, const ole::String& nombre, const forms::PictureBox& defecto,
+DCPropio CargarImagenTipo(const CarpetaTipos& carpeta, const ole::String& nombre, const forms::PictureBox& defecto,
                           bool& bHallado, gdi::BITMAP& bm) {
   const ole::String archivo = carpeta.Buscar(nombre);
   bHallado = !archivo.empty();
   const gdi::HBITMAP hBmp = bHallado ? CargarBitmap(archivo, kCargaTipo) : CopiaDefecto(defecto);
   if (hBmp != 0) gdi::GetObject(hBmp, sizeof bm, &bm);
-  return NuevoDC(hBmp);
+  return DCPropio(NuevoDC(hBmp));
 }
 
 // The type pictures of type t: its states, selection background, inverse
@@ -283,15 +275,15 @@ bool CargarImagenesTipo(BasUnidad& m, std::int32_t t, const CarpetaTipos& carpet
   bool bHallado = false;
   for (std::int32_t e = 0; e <= m.nMaxEstado; ++e) {
     skip([&] {
-      const gdi::HDC hDC = CargarImagenTipo(carpeta, u"U" + sCodigo + ole::CStr(e) + u".bmp",
-                                            e == 1 ? defecto.estado1 : defecto.estado, bHallado, bm);
-      m.aDCEstado(t, e) = hDC;
+      DCPropio hDC = CargarImagenTipo(carpeta, u"U" + sCodigo + ole::CStr(e) + u".bmp",
+                                      e == 1 ? defecto.estado1 : defecto.estado, bHallado, bm);
+      m.aDCEstado(t, e) = std::move(hDC);
     });
   }
   bool bFondo = false;
   skip([&] {
-    const gdi::HDC hDC = CargarImagenTipo(carpeta, u"S" + sCodigo + u".bmp", defecto.fondo, bFondo, bm);
-    m.aDCFondo(t) = hDC;
+    DCPropio hDC = CargarImagenTipo(carpeta, u"S" + sCodigo + u".bmp", defecto.fondo, bFondo, bm);
+    m.aDCFondo(t) = std::move(hDC);
   });
   skip([&] {
     DatosImagen& info = m.aInfoImagen(t);
@@ -304,13 +296,13 @@ bool CargarImagenesTipo(BasUnidad& m, std::int32_t t, const CarpetaTipos& carpet
     skip([&] { info.nAlto = ole::CInt(static_cast<double>(bm.bmHeight)); });
   });
   skip([&] {
-    const gdi::HDC hDC = CargarImagenTipo(carpeta, u"I" + sCodigo + u".bmp", defecto.mascaraInv, bHallado, bm);
-    m.aDCMascaraInv(t) = hDC;
+    DCPropio hDC = CargarImagenTipo(carpeta, u"I" + sCodigo + u".bmp", defecto.mascaraInv, bHallado, bm);
+    m.aDCMascaraInv(t) = std::move(hDC);
   });
   bool bMascara = false;
   skip([&] {
-    const gdi::HDC hDC = CargarImagenTipo(carpeta, u"M" + sCodigo + u".bmp", defecto.mascara, bMascara, bm);
-    m.aDCMascara(t) = hDC;
+    DCPropio hDC = CargarImagenTipo(carpeta, u"M" + sCodigo + u".bmp", defecto.mascara, bMascara, bm);
+    m.aDCMascara(t) = std::move(hDC);
   });
   return bMascara;
 }
@@ -324,11 +316,11 @@ void EscribirLineaLeyenda(const BasUnidad& m, std::int32_t t, forms::PictureBox&
     const DatosImagen& info = m.aInfoImagen(t);
     const gdi::HDC leyenda = imgLeyenda.hDC();
     skip([&] {
-      gdi::StretchBlt(leyenda, 20, yLeyenda, info.nAncho, info.nAlto, m.aDCMascara(t), 0, 0, info.nAncho,
+      gdi::StretchBlt(leyenda, 20, yLeyenda, info.nAncho, info.nAlto, m.aDCMascara(t).get(), 0, 0, info.nAncho,
                       info.nAlto, gdi::SRCPAINT);
     });
     skip([&] {
-      gdi::StretchBlt(leyenda, 20, yLeyenda, info.nAncho, info.nAlto, m.aDCEstado(t, 1), 0, 0, info.nAncho,
+      gdi::StretchBlt(leyenda, 20, yLeyenda, info.nAncho, info.nAlto, m.aDCEstado(t, 1).get(), 0, 0, info.nAncho,
                       info.nAlto, gdi::SRCAND);
     });
     skip([&] {
@@ -352,7 +344,8 @@ ole::Bool ImgCementerio::CargarImagen(const ole::String& PathImagen, const ole::
   // cannot be measured leaves the sizes of the one before.
   gdi::BITMAP bm;
 
-  bColocando = true;
+  // The scroll bars stay idle for the whole load.
+  const BanderaMientras colocando(bColocando);
   sImagen = Imagen;
   m.nTrozosI = 0;
   m.nTrozosJ = 0;
@@ -361,7 +354,7 @@ ole::Bool ImgCementerio::CargarImagen(const ole::String& PathImagen, const ole::
 
   // The plan: its tiles, or one blank tile.
   if (!bEnBlanco) ContarTrozos(m, plano);
-  for (DatosTrozo& t : m.aTrozos) LiberarDC(t.hDC);
+  // The tiles of the load this one replaces go with the old table.
   skip([&] { m.aTrozos.ReDim(m.nTrozosI, m.nTrozosJ); });
   if (bEnBlanco) {
     CrearPlanoEnBlanco(m, ImgPatio, plano, bm);
@@ -385,7 +378,6 @@ ole::Bool ImgCementerio::CargarImagen(const ole::String& PathImagen, const ole::
   m.nAltoImagen = total.nAlto;
   // The view follows the new plan size, silently.
   skip([&] { AjustarEscala(Escala, kAjusteSilencioso, kAnclaCentro, ole::VbFalse); });
-  bColocando = false;
   return ole::VbTrue;
 }
 
@@ -409,7 +401,9 @@ void ImgCementerio::ImagenesAsociadas(ole::Bool PbPriVez, std::int16_t PnIndice,
 std::int32_t ImgCementerio::GetImagen() {
   const BasUnidad& m = Modulo();
   if (m.aTrozos.UBound1() < 0 || m.aTrozos.UBound2() < 0) return 0;
-  return static_cast<std::int32_t>(m.aTrozos(0, 0).hDC);
+  // Lent to the host: the table keeps owning it, and the next load or reload
+  // of the plan releases it.
+  return static_cast<std::int32_t>(m.aTrozos(0, 0).hDC.get());
 }
 
 ole::Bool ImgCementerio::CargarImagenOld(const ole::String&, const ole::String&, float, float, float, float) {

@@ -59,7 +59,7 @@ void CopiarDelPlano(gdi::HDC destino, std::int32_t x, std::int32_t y, std::int32
   for (std::int32_t i = 0; i <= m.aTrozos.UBound1(); ++i) {
     for (std::int32_t j = 0; j <= m.aTrozos.UBound2(); ++j) {
       const DatosTrozo& t = m.aTrozos(i, j);
-      if (t.hDC == 0 || Vacio(Interseccion(RectanguloTrozo(t), leido))) continue;
+      if (t.hDC.get() == 0 || Vacio(Interseccion(RectanguloTrozo(t), leido))) continue;
       solo = &t;
       ++encontrados;
     }
@@ -68,7 +68,7 @@ void CopiarDelPlano(gdi::HDC destino, std::int32_t x, std::int32_t y, std::int32
   const bool directo = Vacio(leido) || encontrados == 0 ||
                        (encontrados == 1 && Iguales(Interseccion(RectanguloTrozo(*solo), pedido), leido));
   if (directo) {
-    gdi::StretchBlt(destino, x, y, w, h, solo->hDC, sx - solo->nLeft, sy - solo->nTop, sw, sh, gdi::SRCCOPY);
+    gdi::StretchBlt(destino, x, y, w, h, solo->hDC.get(), sx - solo->nLeft, sy - solo->nTop, sw, sh, gdi::SRCCOPY);
     return;
   }
 
@@ -83,9 +83,9 @@ void CopiarDelPlano(gdi::HDC destino, std::int32_t x, std::int32_t y, std::int32
     for (std::int32_t j = 0; j <= m.aTrozos.UBound2(); ++j) {
       const DatosTrozo& t = m.aTrozos(i, j);
       const gdi::RECT parte = Interseccion(RectanguloTrozo(t), leido);
-      if (t.hDC == 0 || Vacio(parte)) continue;
+      if (t.hDC.get() == 0 || Vacio(parte)) continue;
       gdi::BitBlt(junto, parte.left - leido.left, parte.top - leido.top, parte.right - parte.left,
-                  parte.bottom - parte.top, t.hDC, parte.left - t.nLeft, parte.top - t.nTop, gdi::SRCCOPY);
+                  parte.bottom - parte.top, t.hDC.get(), parte.left - t.nLeft, parte.top - t.nTop, gdi::SRCCOPY);
     }
   }
   gdi::StretchBlt(destino, x, y, w, h, junto, sx - leido.left, sy - leido.top, sw, sh, gdi::SRCCOPY);

@@ -59,9 +59,9 @@ bool ImgCementerio::ModoMarcarZoom() const { return OptZoomMas.Value() || OptZoo
 bool ImgCementerio::ImagenesCargadas(const DatosUnidad& u) {
   auto& m = Modulo();
   // Both pictures are looked up whichever one shows.
-  const gdi::HDC hFondo = m.aDCFondo(u.nImagen);
-  const gdi::HDC hEstado = m.aDCEstado(u.nImagen, u.Estado);
-  const gdi::HDC hMascara = m.aDCMascara(u.nImagen);
+  const gdi::HDC hFondo = m.aDCFondo(u.nImagen).get();
+  const gdi::HDC hEstado = m.aDCEstado(u.nImagen, u.Estado).get();
+  const gdi::HDC hMascara = m.aDCMascara(u.nImagen).get();
   return (u.bSeleccionFondo ? hFondo : hEstado) != 0 && hMascara != 0;
 }
 

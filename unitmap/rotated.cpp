@@ -131,17 +131,19 @@ std::int32_t ImgCementerio::ObtenerImagenRotada(std::int16_t nImagen, std::int16
   for (std::int32_t e = 0; e <= m.nMaxEstado; ++e) {
     m.aRotadas(n).aEstados.resize(static_cast<std::size_t>(e) + 1);
     DatosRotadaEstado& estado = m.aRotadas(n).aEstados[static_cast<std::size_t>(e)];
-    estado.hDC = CargarLienzo(blanco, giro.D);
-    estado.hDCMascara = CargarLienzo(negro, giro.D);
+    estado.hDC = DCPropio(CargarLienzo(blanco, giro.D));
+    estado.hDCMascara = DCPropio(CargarLienzo(negro, giro.D));
     const DatosImagen& info = m.aInfoImagen(nImagen);
-    gdi::PlgBlt(estado.hDC, puntos, m.aDCEstado(nImagen, e), 0, 0, info.nAncho, info.nAlto, 0, 0, 0);
-    gdi::PlgBlt(estado.hDCMascara, puntos, m.aDCMascara(nImagen), 0, 0, info.nAncho, info.nAlto, 0, 0, 0);
+    gdi::PlgBlt(estado.hDC.get(), puntos, m.aDCEstado(nImagen, e).get(), 0, 0, info.nAncho, info.nAlto, 0, 0, 0);
+    gdi::PlgBlt(estado.hDCMascara.get(), puntos, m.aDCMascara(nImagen).get(), 0, 0, info.nAncho, info.nAlto, 0, 0,
+                0);
   }
 
   // Selection background, on white.
-  m.aRotadas(n).hDCFondo = CargarLienzo(blanco, giro.D);
+  m.aRotadas(n).hDCFondo = DCPropio(CargarLienzo(blanco, giro.D));
   const DatosImagen& info = m.aInfoImagen(nImagen);
-  gdi::PlgBlt(m.aRotadas(n).hDCFondo, puntos, m.aDCFondo(nImagen), 0, 0, info.nAncho, info.nAlto, 0, 0, 0);
+  gdi::PlgBlt(m.aRotadas(n).hDCFondo.get(), puntos, m.aDCFondo(nImagen).get(), 0, 0, info.nAncho, info.nAlto, 0, 0,
+              0);
 
   return n;
 }

@@ -6,6 +6,7 @@
 #include "platform/ole/arith.h"
 #include "platform/ole/convert.h"
 #include "platform/ole/skip_errors.h"
+#include "unitmap/bandera_mientras.h"
 #include "unitmap/img_cementerio.h"
 
 namespace marvessa {
@@ -80,48 +81,49 @@ void ImgCementerio::AjustarEscala(double NewEscala, float x, float y, ole::Bool 
   ole::SkipErrors skip;
   const bool bNotificar = x != kAjusteSilencioso;
   if (!bNotificar) x = kAnclaCentro;
-  bColocando = true;
+  {
+    // The bars set here do not move the view a second time.
+    const BanderaMientras colocando(bColocando);
 
-  // A scale of zero or below, or one that is not a number, shows nothing
-  // sensible (the zoom-out steps and the host can reach it): the current
-  // scale stays, or 1 when that one is no better.
-  if (!EscalaValida(NewEscala)) NewEscala = EscalaValida(Escala) ? Escala : 1.0;
-  // The old scale anchors the origin; one that is no scale anchors nothing.
-  const double EscalaAnterior = EscalaValida(Escala) ? Escala : NewEscala;
+    // A scale of zero or below, or one that is not a number, shows nothing
+    // sensible (the zoom-out steps and the host can reach it): the current
+    // scale stays, or 1 when that one is no better.
+    if (!EscalaValida(NewEscala)) NewEscala = EscalaValida(Escala) ? Escala : 1.0;
+    // The old scale anchors the origin; one that is no scale anchors nothing.
+    const double EscalaAnterior = EscalaValida(Escala) ? Escala : NewEscala;
 
-  // The plan fills the view along at least one axis.
-  float dV = 0;
-  float dH = 0;
-  skip([&] { dV = Falta(m.nAltoImagen, ScaleHeight(), NewEscala); });
-  skip([&] { dH = Falta(m.nAnchoImagen, ScaleWidth(), NewEscala); });
-  skip([&] {
-    NewEscala = EscalaAjustada(NewEscala, dH, dV, m.nAnchoImagen, m.nAltoImagen, ScaleWidth(), ScaleHeight());
-  });
-  skip([&] { dH = Falta(m.nAnchoImagen, ScaleWidth(), NewEscala); });
-  skip([&] { dV = Falta(m.nAltoImagen, ScaleHeight(), NewEscala); });
-  skip([&] { nAnchoVisible = Redondeado(ScaleWidth() * ole::Divide(1, NewEscala)); });
-  skip([&] { nAltoVisible = Redondeado(ScaleHeight() * ole::Divide(1, NewEscala)); });
-
-  if (!bNoMover) {
+    // The plan fills the view along at least one axis.
+    float dV = 0;
+    float dH = 0;
+    skip([&] { dV = Falta(m.nAltoImagen, ScaleHeight(), NewEscala); });
+    skip([&] { dH = Falta(m.nAnchoImagen, ScaleWidth(), NewEscala); });
     skip([&] {
-      if (x == kAnclaCentro) x = ScaleWidth() / 2;
-      if (y == kAnclaCentro) y = ScaleHeight() / 2;
+      NewEscala = EscalaAjustada(NewEscala, dH, dV, m.nAnchoImagen, m.nAltoImagen, ScaleWidth(), ScaleHeight());
     });
-    MoverOrigen(m.nOrigenX, x, EscalaAnterior, NewEscala, nAnchoVisible, m.nAnchoImagen);
-    MoverOrigen(m.nOrigenY, y, EscalaAnterior, NewEscala, nAltoVisible, m.nAltoImagen);
+    skip([&] { dH = Falta(m.nAnchoImagen, ScaleWidth(), NewEscala); });
+    skip([&] { dV = Falta(m.nAltoImagen, ScaleHeight(), NewEscala); });
+    skip([&] { nAnchoVisible = Redondeado(ScaleWidth() * ole::Divide(1, NewEscala)); });
+    skip([&] { nAltoVisible = Redondeado(ScaleHeight() * ole::Divide(1, NewEscala)); });
+
+    if (!bNoMover) {
+      skip([&] {
+        if (x == kAnclaCentro) x = ScaleWidth() / 2;
+        if (y == kAnclaCentro) y = ScaleHeight() / 2;
+      });
+      MoverOrigen(m.nOrigenX, x, EscalaAnterior, NewEscala, nAnchoVisible, m.nAnchoImagen);
+      MoverOrigen(m.nOrigenY, y, EscalaAnterior, NewEscala, nAltoVisible, m.nAltoImagen);
+    }
+
+    skip([&] {
+      VisualizarControles(ole::Bool(m.nAnchoImagen > nAnchoVisible), ole::Bool(m.nAltoImagen > nAltoVisible));
+    });
+    AjustarBarra(ScrollHor, ScrollHor.Visible() && ScrollVer.Visible(), ScrollVer.Width(), dH, !bNoMover,
+                 m.nOrigenX);
+    AjustarBarra(ScrollVer, ScrollVer.Visible() && ScrollHor.Visible(), ScrollHor.Height(), dV, !bNoMover,
+                 m.nOrigenY);
+
+    if (m.hDCZoomImg.get() != 0) skip([&] { EnviarMarcoZoom(true); });
   }
-
-  skip([&] {
-    VisualizarControles(ole::Bool(m.nAnchoImagen > nAnchoVisible), ole::Bool(m.nAltoImagen > nAltoVisible));
-  });
-  AjustarBarra(ScrollHor, ScrollHor.Visible() && ScrollVer.Visible(), ScrollVer.Width(), dH, !bNoMover,
-               m.nOrigenX);
-  AjustarBarra(ScrollVer, ScrollVer.Visible() && ScrollHor.Visible(), ScrollHor.Height(), dV, !bNoMover,
-               m.nOrigenY);
-
-  if (m.hDCZoomImg != 0) skip([&] { EnviarMarcoZoom(true); });
-
-  bColocando = false;
 
   if (!bNotificar) return;
   skip([&] { SetEscala(NewEscala); });
@@ -143,8 +145,9 @@ void ImgCementerio::ColocarImagen(float PosH, float PosV) {
   m.nOrigenY = PosV;
   ScrollHor.SetValue(ole::CInt(double{PosH}));
   ScrollVer.SetValue(ole::CInt(double{PosV}));
-  // A failure here leaves bColocando set and the view unpainted.
-  if (m.hDCZoomImg != 0) EnviarMarcoZoom(false);
+  // A failure here leaves bColocando set and the view unpainted: the bars
+  // stay idle until the next placing completes.
+  if (m.hDCZoomImg.get() != 0) EnviarMarcoZoom(false);
   bColocando = false;
   ImgPatio_Paint();
 }

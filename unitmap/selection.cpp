@@ -89,8 +89,8 @@ void ImgCementerio::PintarPropuesta() {
     const std::int32_t w = ole::CLng((u.nAncho + 6) * Escala);
     const std::int32_t h = ole::CLng((u.nAlto + 6) * Escala);
     const DatosImagen& info = m.aInfoImagen(u.nImagen);
-    gdi::StretchBlt(hDC, x, y, w, h, m.aDCMascara(u.nImagen), 0, 0, info.nAncho, info.nAlto, gdi::SRCPAINT);
-    gdi::StretchBlt(hDC, x, y, w, h, m.aDCEstado(u.nImagen, u.Estado), 0, 0, info.nAncho, info.nAlto,
+    gdi::StretchBlt(hDC, x, y, w, h, m.aDCMascara(u.nImagen).get(), 0, 0, info.nAncho, info.nAlto, gdi::SRCPAINT);
+    gdi::StretchBlt(hDC, x, y, w, h, m.aDCEstado(u.nImagen, u.Estado).get(), 0, 0, info.nAncho, info.nAlto,
                     gdi::SRCAND);
   }
   ImgPatio.Refresh();
@@ -121,7 +121,7 @@ void ImgCementerio::ResaltarPropuesta() {
     const std::int32_t wi = ole::CLng(w);
     const std::int32_t hi = ole::CLng(h);
     ImgAuxiliar.Move(0, 0, static_cast<float>(wi), static_cast<float>(hi));
-    const gdi::HDC hTrozo = m.aTrozos(u.aTrozoI[0], u.aTrozoJ[0]).hDC;
+    const gdi::HDC hTrozo = m.aTrozos(u.aTrozoI[0], u.aTrozoJ[0]).hDC.get();
     gdi::StretchBlt(ImgAuxiliar.hDC(), 0, 0, wi, hi, hTrozo, u.aLeft[0], u.aTop[0], u.nAncho, u.nAlto,
                     gdi::SRCCOPY);
     gdi::BitBlt(hDC, ole::CLng(x), ole::CLng(y), wi, hi, ImgAuxiliar.hDC(), 0, 0, gdi::SRCCOPY);

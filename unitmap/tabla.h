@@ -20,7 +20,8 @@ class Tabla {
   // New bounds 0 To upper, every element cleared.
   void ReDim(std::int32_t upper) {
     if (upper < -1) throw ole::RuntimeError(ole::err::SubscriptOutOfRange);
-    items_.assign(static_cast<std::size_t>(upper + 1), T{});
+    items_.clear();
+    items_.resize(static_cast<std::size_t>(upper + 1));
   }
   // New bounds 0 To upper, keeping the elements that stay inside them.
   void ReDimPreserve(std::int32_t upper) {
@@ -55,7 +56,8 @@ class Tabla2 {
     if (upper1 < -1 || upper2 < -1) throw ole::RuntimeError(ole::err::SubscriptOutOfRange);
     rows_ = upper1 + 1;
     columns_ = upper2 + 1;
-    items_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_), T{});
+    items_.clear();
+    items_.resize(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_));
   }
 
   T& operator()(std::int32_t i, std::int32_t j) { return items_[Check(i, j)]; }

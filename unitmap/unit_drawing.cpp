@@ -21,7 +21,7 @@ std::size_t Pieza(std::int16_t k) {
   return static_cast<std::size_t>(k);
 }
 
-gdi::HDC Trozo(const DatosUnidad& u, std::size_t k) { return Modulo().aTrozos(u.aTrozoI[k], u.aTrozoJ[k]).hDC; }
+gdi::HDC Trozo(const DatosUnidad& u, std::size_t k) { return Modulo().aTrozos(u.aTrozoI[k], u.aTrozoJ[k]).hDC.get(); }
 
 // A 64-bit result to 16 bits, rounding half to even; error 6 outside.
 std::int16_t round16(double v) { return ole::CInt(v); }
@@ -30,10 +30,10 @@ std::int16_t round16(double v) { return ole::CInt(v); }
 
 void DibujarUnidad(const DatosUnidad& u, bool bImagen, bool bNumero) {
   BasUnidad& m = Modulo();
-  const gdi::HDC hFondo = m.aDCFondo(u.nImagen);
-  const gdi::HDC hEstado = m.aDCEstado(u.nImagen, u.Estado);
+  const gdi::HDC hFondo = m.aDCFondo(u.nImagen).get();
+  const gdi::HDC hEstado = m.aDCEstado(u.nImagen, u.Estado).get();
   const gdi::HDC P = u.bSeleccionFondo ? hFondo : hEstado;
-  const gdi::HDC hMascara = m.aDCMascara(u.nImagen);
+  const gdi::HDC hMascara = m.aDCMascara(u.nImagen).get();
   if (hMascara == 0 || P == 0) return;
 
   for (std::int16_t k = 0; k <= 3; ++k) {
@@ -87,8 +87,8 @@ void DibujarUnidadRotada(const DatosUnidad& u, std::int16_t k) {
 
   if (u.Estado >= R.aEstados.size()) throw ole::RuntimeError(ole::err::SubscriptOutOfRange);
   const DatosRotadaEstado& estado = R.aEstados[u.Estado];
-  const gdi::HDC P = u.bSeleccionFondo ? R.hDCFondo : estado.hDC;
-  gdi::StretchBlt(T, x, y, w, h, estado.hDCMascara, 0, 0, R.nAnchoRotada, R.nAnchoRotada, gdi::SRCPAINT);
+  const gdi::HDC P = u.bSeleccionFondo ? R.hDCFondo.get() : estado.hDC.get();
+  gdi::StretchBlt(T, x, y, w, h, estado.hDCMascara.get(), 0, 0, R.nAnchoRotada, R.nAnchoRotada, gdi::SRCPAINT);
   gdi::StretchBlt(T, x, y, w, h, P, 0, 0, R.nAnchoRotada, R.nAnchoRotada, gdi::SRCAND);
 }
 

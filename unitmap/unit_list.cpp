@@ -153,7 +153,7 @@ void ImgCementerio::LeerUnidades(const ole::String& PcMapaUnidad, const ole::Str
 
 ole::Bool ImgCementerio::Mapea() {
   if (!bMapeado) return ole::VbFalse;
-  if (Modulo().hDCZoomImg != 0) ole::Invoke(oZoom, "Cls", ole::Kind::Method);
+  if (Modulo().hDCZoomImg.get() != 0) ole::Invoke(oZoom, "Cls", ole::Kind::Method);
   const std::int32_t nUltima = UltimaUnidad();
   for (std::int32_t i = 0; i <= nUltima; ++i) PintarUnidad(i, static_cast<bool>(bCrearUnidad), true);
   bUnidadesCreadas = true;

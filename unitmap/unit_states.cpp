@@ -47,11 +47,11 @@ void ImgCementerio::RecargarFondo() {
       gdi::LoadImageA(0, nombre.c_str(), gdi::IMAGE_BITMAP, 0, 0, gdi::LR_LOADFROMFILE | gdi::LR_CREATEDIBSECTION);
   if (hBitmap == 0) return;
   DatosTrozo& t = Modulo().aTrozos(0, 0);
-  if (t.hDC != 0) LiberarDC(t.hDC);
   const gdi::HDC hDC = gdi::CreateCompatibleDC(0);
   gdi::SelectObject(hDC, hBitmap);
   gdi::SetBkMode(hDC, gdi::TRANSPARENT);
-  t.hDC = hDC;  // size and place of the tile stay
+  // The picture it replaces goes; size and place of the tile stay.
+  t.hDC = DCPropio(hDC);
 }
 
 ole::Bool ImgCementerio::MapeaEstadosByte(ole::String& MapaEstados, ole::Bool bCargarFondo) {

@@ -151,5 +151,41 @@ TEST_F(TooltipClaTest, DestroyReleasesWindowAndFontAndASecondOneDoesNothing) {
   EXPECT_EQ(ole::Invoke(tip, "llamada", ole::Kind::Method), ole::Variant());
 }
 
+TEST_F(TooltipClaTest, ASecondCreateKeepsTheFirstWindowAndDeletesTheFontItForgets) {
+  const gdi::HGDIOBJ mark = gdi::CreateSolidBrush(0);
+  gdi::DeleteObject(mark);
+  auto font = ole::StdFont::Create();
+  ole::PutPropertyRef(tip, "Font", font);  // before any window: given to none
+  Create();
+  const user::HWND first = Balloon();
+  ole::PutPropertyRef(tip, "Font", font);
+  user::TooltipView v;
+  ASSERT_TRUE(user::InspectTooltip(first, &v));
+  const gdi::HFONT firstFont = v.font;
+
+  Create();
+  EXPECT_NE(Balloon(), first);
+  EXPECT_TRUE(user::IsWindow(first)) << "the first window is forgotten, not destroyed";
+  EXPECT_EQ(gdi::GetObjectType(firstFont), 0u);
+  ole::PutPropertyRef(tip, "Font", font);
+  std::int32_t fonts = 0;
+  const gdi::HGDIOBJ probe = gdi::CreateSolidBrush(0);
+  for (gdi::HGDIOBJ h = mark + 1; h < probe; ++h) fonts += gdi::GetObjectType(h) == gdi::OBJ_FONT ? 1 : 0;
+  gdi::DeleteObject(probe);
+  EXPECT_EQ(fonts, 1) << "only the font of the window in use is left";
+  user::DestroyWindow(first);
+}
+
+TEST_F(TooltipClaTest, AnObjectGoingAwayDestroysItsWindowAndDeletesItsFont) {
+  Create();
+  ole::PutPropertyRef(tip, "Font", ole::StdFont::Create());
+  const user::HWND balloon = Balloon();
+  const gdi::HFONT made = View().font;
+  ASSERT_NE(made, 0u);
+  tip.reset();
+  EXPECT_FALSE(user::IsWindow(balloon));
+  EXPECT_EQ(gdi::GetObjectType(made), 0u);
+}
+
 }  // namespace
 }  // namespace auxwin_test

@@ -2,6 +2,7 @@
 // mirrored and rotated; the selection background; the number.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ole/convert.h"
@@ -89,7 +90,7 @@ class DrawingTest : public PicturesTest {
     unidades(0) = u;
     ImgCementerioTest::PintarUnidad(*mapa, 0, bImagen, bNumero);
   }
-  static gdi::HDC Trozo() { return Modulo().aTrozos(0, 0).hDC; }
+  static gdi::HDC Trozo() { return Modulo().aTrozos(0, 0).hDC.get(); }
 
   std::filesystem::path tipos;
 };
@@ -105,7 +106,7 @@ TEST_F(DrawingTest, AStraightUnitShowsItsPictureThroughItsMaskMirroredOnlyAtExac
     Recargar();
     Pintar(En(12, 10, c.angulo));
     const marvessa::BasUnidad& m = Modulo();
-    EXPECT_EQ(PixelesDe(Trozo()), Esperado(m.aDCMascara(1), m.aDCEstado(1, 1), [&](int x, int y, int& sx, int& sy) {
+    EXPECT_EQ(PixelesDe(Trozo()), Esperado(m.aDCMascara(1).get(), m.aDCEstado(1, 1).get(), [&](int x, int y, int& sx, int& sy) {
                 sx = c.espejo ? 9 - (x - 12) : x - 12;
                 sy = y - 10;
                 return x >= 12 && x < 22 && y >= 10 && y < 16;
@@ -119,7 +120,7 @@ TEST_F(DrawingTest, ThePictureIsStretchedToTheUnitBox) {
   u.nAlto = 12;
   Pintar(u);
   const marvessa::BasUnidad& m = Modulo();
-  EXPECT_EQ(PixelesDe(Trozo()), Esperado(m.aDCMascara(1), m.aDCEstado(1, 1), [](int x, int y, int& sx, int& sy) {
+  EXPECT_EQ(PixelesDe(Trozo()), Esperado(m.aDCMascara(1).get(), m.aDCEstado(1, 1).get(), [](int x, int y, int& sx, int& sy) {
               sx = (x - 5) / 2;
               sy = (y - 5) / 2;
               return x >= 5 && x < 25 && y >= 5 && y < 17;
@@ -137,17 +138,17 @@ TEST_F(DrawingTest, TheSelectionBackgroundGoesThroughTheSameMaskAndGivesWayAgain
   Pintar(u);
   u.bSeleccionFondo = ole::VbTrue;
   Pintar(u);
-  EXPECT_EQ(PixelesDe(Trozo()), Esperado(m.aDCMascara(1), m.aDCFondo(1), caja));
+  EXPECT_EQ(PixelesDe(Trozo()), Esperado(m.aDCMascara(1).get(), m.aDCFondo(1).get(), caja));
   u.bSeleccionFondo = ole::VbFalse;
   Pintar(u);
-  EXPECT_EQ(PixelesDe(Trozo()), Esperado(m.aDCMascara(1), m.aDCEstado(1, 1), caja));
+  EXPECT_EQ(PixelesDe(Trozo()), Esperado(m.aDCMascara(1).get(), m.aDCEstado(1, 1).get(), caja));
 }
 
 TEST_F(DrawingTest, WithoutMaskOrPictureNothingIsDrawnNotEvenTheNumber) {
   marvessa::BasUnidad& m = Modulo();
   struct Caso {
     const char* nombre;
-    gdi::HDC* entrada;
+    marvessa::DCPropio* entrada;
     bool fondo;
   };
   const Caso casos[] = {
@@ -158,12 +159,11 @@ TEST_F(DrawingTest, WithoutMaskOrPictureNothingIsDrawnNotEvenTheNumber) {
   const Pixeles plano = PixelesDe(Trozo());
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    const gdi::HDC guardado = *c.entrada;
-    *c.entrada = 0;
+    marvessa::DCPropio guardado = std::move(*c.entrada);
     DatosUnidad u = En(12, 10, 0, u"12");
     u.bSeleccionFondo = ole::Bool(c.fondo);
     Pintar(u, true, true);
-    *c.entrada = guardado;
+    *c.entrada = std::move(guardado);
     EXPECT_EQ(PixelesDe(Trozo()), plano);
   }
 }
@@ -242,7 +242,7 @@ TEST_F(DrawingTest, AUnitAcrossTwoTilesReadsWholeAcrossTheSeam) {
   u.aLeft = {15, -5, 0, 0};
   u.aTop = {10, 10, 0, 0};
   Pintar(u, true, true);
-  const Pixeles izquierda = PixelesDe(Modulo().aTrozos(0, 0).hDC, 20), derecha = PixelesDe(Modulo().aTrozos(0, 1).hDC, 20);
+  const Pixeles izquierda = PixelesDe(Modulo().aTrozos(0, 0).hDC.get(), 20), derecha = PixelesDe(Modulo().aTrozos(0, 1).hDC.get(), 20);
   Pixeles unidos;
   for (int y = 0; y < kAltoPlano; ++y) {
     unidos.insert(unidos.end(), izquierda.begin() + y * 20, izquierda.begin() + (y + 1) * 20);
@@ -275,7 +275,7 @@ TEST_F(DrawingTest, RotatedUnitsUseTheirSetMirroredByQuadrant) {
     ASSERT_EQ(D, 18);
     // The square centred on the box: x from 12 - 4, y from 10 - 6; mirrored
     // sets run back from 12 + 14 and 10 + 12.
-    EXPECT_EQ(PixelesDe(Trozo()), Esperado(r.aEstados.at(1).hDCMascara, c.fondo ? r.hDCFondo : r.aEstados.at(1).hDC,
+    EXPECT_EQ(PixelesDe(Trozo()), Esperado(r.aEstados.at(1).hDCMascara.get(), c.fondo ? r.hDCFondo.get() : r.aEstados.at(1).hDC.get(),
                                       [&](int x, int y, int& sx, int& sy) {
                                         sx = c.espejo == Espejo::IzquierdaDerecha ? 26 - x : x - 8;
                                         sy = c.espejo == Espejo::ArribaAbajo ? 22 - y : y - 4;

@@ -116,7 +116,7 @@ gdi::COLORREF UnitMapTest::PixelTrozo(std::int32_t x, std::int32_t y) {
 }
 
 gdi::COLORREF UnitMapTest::PixelTrozo(std::int32_t i, std::int32_t j, std::int32_t x, std::int32_t y) {
-  return gdi::GetPixel(marvessa::Modulo().aTrozos(i, j).hDC, x, y);
+  return gdi::GetPixel(marvessa::Modulo().aTrozos(i, j).hDC.get(), x, y);
 }
 
 gdi::COLORREF UnitMapTest::PixelPantalla(std::int32_t x, std::int32_t y) {

@@ -172,7 +172,7 @@ TEST_F(NavigatorLinkTest, RefrescarZoomOnlyOnceLinked) {
   ole::Variant hdc(std::int32_t{0});
   ole::Variant fichero(carpeta.RutaOle("no-hay.bmp"));
   Llamar("AsignaZoom", {ole::ByRef(hdc), ole::ByRef(fichero)});
-  EXPECT_NE(marvessa::Modulo().hDCZoomImg, 0u);
+  EXPECT_NE(marvessa::Modulo().hDCZoomImg.get(), 0u);
   EXPECT_EQ(marvessa::Modulo().nAnchoZoom, 0);
   EXPECT_EQ(ErrorDe("RefrescarZoom"), ole::err::ObjectNotSet);
   ole::Variant texto(u"doce");
@@ -185,14 +185,16 @@ TEST_F(NavigatorLinkTest, RefrescarZoomOnlyOnceLinked) {
 
 TEST_F(NavigatorLinkTest, ANewNavigatorPictureReleasesTheEarlierOne) {
   Enlazar(2000, 1000, 200, 100);
-  const gdi::HDC primero = marvessa::Modulo().hDCZoomImg;
+  const gdi::HDC primero = marvessa::Modulo().hDCZoomImg.get();
+  const gdi::HGDIOBJ primerBitmap = gdi::GetCurrentObject(primero, gdi::OBJ_BITMAP);
   ASSERT_EQ(gdi::GetPixel(primero, 0, 0), Ref(0x0000FF));
   Bmp(carpeta.Ruta("zoom2.bmp"), 300, 150, 0x00FF00);
   ole::Variant hdc(std::int32_t{0});
   ole::Variant fichero(carpeta.RutaOle("zoom2.bmp"));
   Llamar("AsignaZoom", {ole::ByRef(hdc), ole::ByRef(fichero)});
   EXPECT_EQ(gdi::GetPixel(primero, 0, 0), gdi::CLR_INVALID);  // the earlier DC is gone
-  EXPECT_EQ(gdi::GetPixel(marvessa::Modulo().hDCZoomImg, 0, 0), Ref(0x00FF00));
+  EXPECT_EQ(gdi::GetObjectType(primerBitmap), 0u);             // and its bitmap
+  EXPECT_EQ(gdi::GetPixel(marvessa::Modulo().hDCZoomImg.get(), 0, 0), Ref(0x00FF00));
   EXPECT_EQ(marvessa::Modulo().nAnchoZoom, 300);
 }
 

@@ -69,7 +69,7 @@ TEST_F(PaintingTest, ATileIsCopiedAsItIsNow) {
   // Units live in the tiles: what the tile holds is what the view shows.
   Trozos({200}, {100}, 0xFFFFFF);
   Estado(1, 371, 224, 0, 0);
-  gdi::SetPixel(marvessa::Modulo().aTrozos(0, 0).hDC, 7, 8, Ref(0x123456));
+  gdi::SetPixel(marvessa::Modulo().aTrozos(0, 0).hDC.get(), 7, 8, Ref(0x123456));
   Pintar();
   EXPECT_EQ(PixelPatio(7, 8), Ref(0x123456));
   EXPECT_EQ(PixelPatio(8, 8), Ref(0xFFFFFF));

@@ -117,15 +117,15 @@ TEST_F(PicturesTest, PlanFilesGiveTheTileTableAndThePlacesOfTheTiles) {
       EXPECT_EQ(d.nAncho, t.ancho);
       EXPECT_EQ(d.nAlto, t.alto);
       if (t.rgb == kSinTrozo) {
-        EXPECT_EQ(d.hDC, 0u);
+        EXPECT_EQ(d.hDC.get(), 0u);
       } else {
-        EXPECT_EQ(gdi::GetPixel(d.hDC, 0, 0), Ref(t.rgb));
-        EXPECT_EQ(gdi::GetBkMode(d.hDC), gdi::TRANSPARENT);
+        EXPECT_EQ(gdi::GetPixel(d.hDC.get(), 0, 0), Ref(t.rgb));
+        EXPECT_EQ(gdi::GetBkMode(d.hDC.get()), gdi::TRANSPARENT);
       }
     }
     EXPECT_EQ(m.nAnchoImagen, c.anchoPlano);
     EXPECT_EQ(m.nAltoImagen, c.altoPlano);
-    EXPECT_EQ(Llamar("GetImagen"), ole::Variant(static_cast<std::int32_t>(m.aTrozos(0, 0).hDC)));
+    EXPECT_EQ(Llamar("GetImagen"), ole::Variant(static_cast<std::int32_t>(m.aTrozos(0, 0).hDC.get())));
   }
 }
 
@@ -159,11 +159,11 @@ TEST_F(PicturesTest, BlankPlansAndPlansThatCannotBeRead) {
     EXPECT_EQ(Modulo().nAnchoImagen, c.anchoTrozo);
     EXPECT_EQ(Modulo().nAltoImagen, c.altoTrozo);
     if (c.anchoTrozo == 0) {
-      EXPECT_EQ(t.hDC, 0u);
+      EXPECT_EQ(t.hDC.get(), 0u);
     } else if (c.anchoTrozo > 1) {
-      EXPECT_EQ(gdi::GetPixel(t.hDC, 0, 0), fondo);
-      EXPECT_EQ(gdi::GetPixel(t.hDC, c.anchoTrozo - 1, c.altoTrozo - 1), fondo);
-      EXPECT_EQ(gdi::GetBkMode(t.hDC), gdi::TRANSPARENT);
+      EXPECT_EQ(gdi::GetPixel(t.hDC.get(), 0, 0), fondo);
+      EXPECT_EQ(gdi::GetPixel(t.hDC.get(), c.anchoTrozo - 1, c.altoTrozo - 1), fondo);
+      EXPECT_EQ(gdi::GetBkMode(t.hDC.get()), gdi::TRANSPARENT);
     }
   }
 }
@@ -173,7 +173,7 @@ TEST_F(PicturesTest, ATileWiderThanSixteenBitsKeepsWidthZero) {
   Bmp(plano / "plano0000.bmp", 32768, 2, c1);
   Cargar(plano, u"plano.bmp", Sub("types"));
   const marvessa::DatosTrozo& t = Modulo().aTrozos(0, 0);
-  EXPECT_NE(t.hDC, 0u);
+  EXPECT_NE(t.hDC.get(), 0u);
   EXPECT_EQ(t.nAncho, 0);
   EXPECT_EQ(t.nAlto, 2);
   EXPECT_EQ(Modulo().nAnchoImagen, 0);
@@ -191,9 +191,9 @@ TEST_F(PicturesTest, AReloadReleasesWhatTheLoadBeforeHeld) {
 
   Cargar(plano, u"plano.bmp", tipos);
   const marvessa::BasUnidad& m = Modulo();
-  const gdi::HDC viejoTrozo = m.aTrozos(0, 0).hDC;
+  const gdi::HDC viejoTrozo = m.aTrozos(0, 0).hDC.get();
   const gdi::HGDIOBJ viejoBitmap = gdi::GetCurrentObject(viejoTrozo, gdi::OBJ_BITMAP);
-  const gdi::HDC viejaMascara = m.aDCMascara(2);
+  const gdi::HDC viejaMascara = m.aDCMascara(2).get();
   const gdi::HGDIOBJ marca = MarcaDeObjetos();
 
   Cargar(plano, u"plano.bmp", tipos);

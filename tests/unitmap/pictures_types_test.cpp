@@ -108,16 +108,16 @@ TEST_F(PicturesTest, EveryTypeAndStateHasItsOwnPictureOrTheDefault) {
       const gdi::codec::Image* esperado = e == 1 ? &defecto : &otro;
       if (t == 1 && e == 1) esperado = &propio1;
       if (t == 1 && e == 3) esperado = &propio3;
-      EXPECT_TRUE(Muestra(m.aDCEstado(t, e), *esperado)) << "type " << t << " state " << e;
+      EXPECT_TRUE(Muestra(m.aDCEstado(t, e).get(), *esperado)) << "type " << t << " state " << e;
     }
-    EXPECT_TRUE(Muestra(m.aDCFondo(t), design::DefaultSelectionPicture())) << t;
-    EXPECT_TRUE(Muestra(m.aDCMascara(t), design::DefaultUnitMask())) << t;
-    EXPECT_TRUE(Muestra(m.aDCMascaraInv(t), design::DefaultUnitInverseMask())) << t;
+    EXPECT_TRUE(Muestra(m.aDCFondo(t).get(), design::DefaultSelectionPicture())) << t;
+    EXPECT_TRUE(Muestra(m.aDCMascara(t).get(), design::DefaultUnitMask())) << t;
+    EXPECT_TRUE(Muestra(m.aDCMascaraInv(t).get(), design::DefaultUnitInverseMask())) << t;
   }
   // Each type owns its copy of a default.
-  EXPECT_NE(m.aDCMascara(1), m.aDCMascara(2));
-  EXPECT_NE(gdi::GetCurrentObject(m.aDCMascara(1), gdi::OBJ_BITMAP),
-            gdi::GetCurrentObject(m.aDCMascara(2), gdi::OBJ_BITMAP));
+  EXPECT_NE(m.aDCMascara(1).get(), m.aDCMascara(2).get());
+  EXPECT_NE(gdi::GetCurrentObject(m.aDCMascara(1).get(), gdi::OBJ_BITMAP),
+            gdi::GetCurrentObject(m.aDCMascara(2).get(), gdi::OBJ_BITMAP));
   EXPECT_EQ(m.sRutaTpUnidad, RutaDe(tipos));
 }
 
@@ -156,8 +156,8 @@ TEST_F(PicturesTest, PicturesThatCannotBeReadHoldNothing) {
   Tipo(true, 1);
   Cargar(Sub("plan"), u"plano.bmp", tipos);
   const marvessa::BasUnidad& m = Modulo();
-  EXPECT_EQ(TamañoDC(m.aDCFondo(1)), (gdi::SIZE{1, 1}));
-  EXPECT_EQ(TamañoDC(m.aDCMascara(1)), (gdi::SIZE{1, 1}));
+  EXPECT_EQ(TamañoDC(m.aDCFondo(1).get()), (gdi::SIZE{1, 1}));
+  EXPECT_EQ(TamañoDC(m.aDCMascara(1).get()), (gdi::SIZE{1, 1}));
   // The type's size is that of the last picture read before it.
   EXPECT_EQ(m.aInfoImagen(1).nAncho, 12);
   EXPECT_EQ(m.aInfoImagen(1).nAlto, 9);
@@ -203,7 +203,7 @@ TEST_F(PicturesTest, WithoutTheTypeFolderEveryTypeTakesTheDefaultsAndTheLegendSt
   Cargar(Sub("plan"), u"plano.bmp", carpeta.path() / "none");
   const marvessa::BasUnidad& m = Modulo();
   EXPECT_EQ(m.nMaxEstado, 0);
-  for (std::int32_t t = 0; t <= 2; ++t) EXPECT_TRUE(Muestra(m.aDCEstado(t, 0), design::DefaultOtherStatePicture()));
+  for (std::int32_t t = 0; t <= 2; ++t) EXPECT_TRUE(Muestra(m.aDCEstado(t, 0).get(), design::DefaultOtherStatePicture()));
   EXPECT_TRUE(Pinta(marvessa::ImgCementerioTest::ImgLeyenda(*mapa).hDC(), antes));
 }
 
@@ -263,8 +263,8 @@ TEST_F(PicturesTest, LegendLinesGoOnePerTypeWithAMask) {
   Cargar(Sub("plan"), u"plano.bmp", tipos);
   const marvessa::BasUnidad& m = Modulo();
   // Lines at y 10 and 30; the text at x 27 + 25 and y rounded from 5.5 and 25.5.
-  esperada.Linea(10, m.aDCMascara(1), m.aDCEstado(1, 1), 52, 6, "Uno");
-  esperada.Linea(30, m.aDCMascara(3), m.aDCEstado(3, 1), 52, 26, "Tres");
+  esperada.Linea(10, m.aDCMascara(1).get(), m.aDCEstado(1, 1).get(), 52, 6, "Uno");
+  esperada.Linea(30, m.aDCMascara(3).get(), m.aDCEstado(3, 1).get(), 52, 26, "Tres");
   EXPECT_EQ(esperada.PrimeraDiferencia(), -1);
   // The text leaves the balloon around its glyphs: no cell of it is filled
   // with the surface's back colour.

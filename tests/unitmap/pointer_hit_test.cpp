@@ -29,7 +29,7 @@ TEST_F(UnitMapPointerTest, HitTestFindsTheFirstUnitWhoseBoxHoldsThePoint) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     Preparar(c.filas);
-    if (c.sinMascara) marvessa::Modulo().aDCMascara(2) = 0;
+    if (c.sinMascara) marvessa::Modulo().aDCMascara(2) = marvessa::DCPropio();
     Abajo(c.x, c.y);
     Patio().OnDblClick();
     EXPECT_EQ(Str(Ultimo("DblClick").args[0]), c.esperada);

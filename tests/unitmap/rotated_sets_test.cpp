@@ -95,25 +95,25 @@ TEST_F(RotatedTest, ASetHoldsThePicturesTurnedOnWhiteAndTheMaskOnBlack) {
   const marvessa::DatosRotada& r = Modulo().aRotadas(Rotada(1, 90, 27, 15));
   const marvessa::DatosRotadaEstado& e = r.aEstados.at(1);
   // At 90 degrees the picture's top edge runs down the right side.
-  EXPECT_EQ(gdi::GetPixel(e.hDC, 24, 18), Ref(kRojo));
-  EXPECT_EQ(gdi::GetPixel(e.hDC, 13, 18), Ref(kVerde));
-  EXPECT_EQ(gdi::GetPixel(e.hDCMascara, 18, 18), Ref(kBlanco));
-  EXPECT_EQ(gdi::GetPixel(r.hDCFondo, 18, 18), Ref(kAzul));
+  EXPECT_EQ(gdi::GetPixel(e.hDC.get(), 24, 18), Ref(kRojo));
+  EXPECT_EQ(gdi::GetPixel(e.hDC.get(), 13, 18), Ref(kVerde));
+  EXPECT_EQ(gdi::GetPixel(e.hDCMascara.get(), 18, 18), Ref(kBlanco));
+  EXPECT_EQ(gdi::GetPixel(r.hDCFondo.get(), 18, 18), Ref(kAzul));
   // Outside the turned box the canvases show through.
   for (const gdi::POINT p : {gdi::POINT{2, 2}, gdi::POINT{34, 34}, gdi::POINT{5, 18}}) {
-    EXPECT_EQ(gdi::GetPixel(e.hDC, p.x, p.y), Ref(kBlanco)) << p.x << ", " << p.y;
-    EXPECT_EQ(gdi::GetPixel(r.hDCFondo, p.x, p.y), Ref(kBlanco)) << p.x << ", " << p.y;
-    EXPECT_EQ(gdi::GetPixel(e.hDCMascara, p.x, p.y), Ref(0)) << p.x << ", " << p.y;
+    EXPECT_EQ(gdi::GetPixel(e.hDC.get(), p.x, p.y), Ref(kBlanco)) << p.x << ", " << p.y;
+    EXPECT_EQ(gdi::GetPixel(r.hDCFondo.get(), p.x, p.y), Ref(kBlanco)) << p.x << ", " << p.y;
+    EXPECT_EQ(gdi::GetPixel(e.hDCMascara.get(), p.x, p.y), Ref(0)) << p.x << ", " << p.y;
   }
   // Every state and the background own their canvas.
-  EXPECT_NE(e.hDC, r.aEstados.at(0).hDC);
-  EXPECT_NE(gdi::GetCurrentObject(e.hDC, gdi::OBJ_BITMAP), gdi::GetCurrentObject(r.hDCFondo, gdi::OBJ_BITMAP));
+  EXPECT_NE(e.hDC.get(), r.aEstados.at(0).hDC.get());
+  EXPECT_NE(gdi::GetCurrentObject(e.hDC.get(), gdi::OBJ_BITMAP), gdi::GetCurrentObject(r.hDCFondo.get(), gdi::OBJ_BITMAP));
 }
 
 TEST_F(RotatedTest, WithoutCanvasFilesTheSetHoldsOnlyOnePixelBitmaps) {
   Cargar(false);
   const marvessa::DatosRotada& r = Modulo().aRotadas(Rotada(1, 45, 27, 15));
-  for (const gdi::HDC dc : {r.aEstados.at(0).hDC, r.aEstados.at(1).hDCMascara, r.hDCFondo}) {
+  for (const gdi::HDC dc : {r.aEstados.at(0).hDC.get(), r.aEstados.at(1).hDCMascara.get(), r.hDCFondo.get()}) {
     gdi::BITMAP bm;
     ASSERT_NE(gdi::GetObject(gdi::GetCurrentObject(dc, gdi::OBJ_BITMAP), sizeof bm, &bm), 0);
     EXPECT_EQ(bm.bmWidth, 1);
@@ -129,8 +129,8 @@ TEST_F(RotatedTest, ATypeBeyondTheTablesFailsAfterTheSlotTookTheKey) {
   EXPECT_EQ(r.nImagen, 5);
   EXPECT_EQ(r.nAnchoRotada, 37);
   ASSERT_EQ(r.aEstados.size(), 1u);
-  EXPECT_EQ(TamañoDC(r.aEstados[0].hDC), (gdi::SIZE{37, 37}));
-  EXPECT_EQ(r.hDCFondo, 0u);
+  EXPECT_EQ(TamañoDC(r.aEstados[0].hDC.get()), (gdi::SIZE{37, 37}));
+  EXPECT_EQ(r.hDCFondo.get(), 0u);
   // The same key again finds the half-built record.
   EXPECT_EQ(ErrorOf([&] { EXPECT_EQ(Rotada(5, 45, 27, 15), 0); }), 0);
 }
@@ -149,10 +149,10 @@ TEST_F(RotatedTest, EachPictureKeepsOnlyTheSquareOfItsCanvas) {
     marvessa::ReiniciarTablas();
     Cargar(true, c.anchoLienzo, c.altoLienzo);
     const marvessa::DatosRotada& r = Modulo().aRotadas(Rotada(1, 45, 27, 15));
-    for (const gdi::HDC dc : {r.aEstados.at(0).hDC, r.aEstados.at(1).hDCMascara, r.hDCFondo})
+    for (const gdi::HDC dc : {r.aEstados.at(0).hDC.get(), r.aEstados.at(1).hDCMascara.get(), r.hDCFondo.get()})
       EXPECT_EQ(TamañoDC(dc), c.guardado);
-    EXPECT_EQ(gdi::GetPixel(r.aEstados.at(1).hDCMascara, 1, 1), Ref(0));
-    EXPECT_EQ(gdi::GetPixel(r.hDCFondo, 1, 1), Ref(kBlanco));
+    EXPECT_EQ(gdi::GetPixel(r.aEstados.at(1).hDCMascara.get(), 1, 1), Ref(0));
+    EXPECT_EQ(gdi::GetPixel(r.hDCFondo.get(), 1, 1), Ref(kBlanco));
   }
 }
 

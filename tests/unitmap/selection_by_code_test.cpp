@@ -24,7 +24,7 @@ TEST_F(SelectionByCodeTest, CodesThatAreNotFound) {
     EXPECT_EQ(ErrorDe("SeleccionarUnidad", {codigo, ole::VbTrue, ole::VbTrue}), ole::err::SubscriptOutOfRange);
   }
   // Found on a unit whose type has no mask: as if not found.
-  marvessa::Modulo().aDCMascara(2) = 0;
+  marvessa::Modulo().aDCMascara(2) = marvessa::DCPropio();
   EXPECT_EQ(Seleccionar(u"A002"), ole::Variant(ole::VbFalse));
   EXPECT_EQ(ErrorDe("SeleccionarUnidad", {u"A002", ole::VbTrue, ole::VbTrue}), ole::err::SubscriptOutOfRange);
   TiposDeUnidad();

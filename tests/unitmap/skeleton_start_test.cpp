@@ -1,6 +1,8 @@
 // How a unit map starts and ends: its start values, the shared tables of
 // the thread, the remembered control object.
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/backend/headless.h"
 #include "platform/ole/class_registry.h"
@@ -74,7 +76,7 @@ TEST_F(UnitMapTest, ASecondMapEmptiesThePictureTablesAndReleasesWhatTheyHeld) {
   std::vector<Dc> cargados;
   const auto carga = [&] {
     cargados.push_back(NuevoDc());
-    return cargados.back().dc;
+    return marvessa::DCPropio(cargados.back().dc);
   };
   // As if the first map had loaded a plan of 2 x 2 tiles, two types in two
   // states and a rotated set.
@@ -83,10 +85,10 @@ TEST_F(UnitMapTest, ASecondMapEmptiesThePictureTablesAndReleasesWhatTheyHeld) {
   m.nTrozosI = 1;
   m.nTrozosJ = 1;
   m.aDCEstado.ReDim(1, 1);
-  for (gdi::HDC& h : m.aDCEstado) h = carga();
-  for (marvessa::Tabla<gdi::HDC>* t : {&m.aDCMascara, &m.aDCFondo, &m.aDCMascaraInv}) {
+  for (marvessa::DCPropio& h : m.aDCEstado) h = carga();
+  for (marvessa::Tabla<marvessa::DCPropio>* t : {&m.aDCMascara, &m.aDCFondo, &m.aDCMascaraInv}) {
     t->ReDim(1);
-    for (gdi::HDC& h : *t) h = carga();
+    for (marvessa::DCPropio& h : *t) h = carga();
   }
   m.aInfoImagen.ReDim(1);
   m.aInfoImagen(1).sCodigo = u"01";
@@ -94,7 +96,11 @@ TEST_F(UnitMapTest, ASecondMapEmptiesThePictureTablesAndReleasesWhatTheyHeld) {
   m.nMaxEstado = 1;
   m.aRotadas.ReDim(0);
   m.aRotadas(0).nAnchoRotada = 9;
-  m.aRotadas(0).aEstados = {{carga(), carga()}, {carga(), carga()}};
+  m.aRotadas(0).aEstados.resize(2);
+  for (marvessa::DatosRotadaEstado& e : m.aRotadas(0).aEstados) {
+    e.hDC = carga();
+    e.hDCMascara = carga();
+  }
   m.aRotadas(0).hDCFondo = carga();
   // What a start leaves alone.
   m.nAnchoImagen = 640;
@@ -112,20 +118,20 @@ TEST_F(UnitMapTest, ASecondMapEmptiesThePictureTablesAndReleasesWhatTheyHeld) {
   EXPECT_EQ(m.nMaxEstado, -1);
   EXPECT_EQ(m.aTrozos.UBound1(), 0);
   EXPECT_EQ(m.aTrozos.UBound2(), 0);
-  EXPECT_EQ(m.aTrozos(0, 0).hDC, 0u);
+  EXPECT_EQ(m.aTrozos(0, 0).hDC.get(), 0u);
   EXPECT_EQ(m.aDCEstado.UBound1(), 0);
   EXPECT_EQ(m.aDCEstado.UBound2(), 0);
-  EXPECT_EQ(m.aDCEstado(0, 0), 0u);
-  for (const marvessa::Tabla<gdi::HDC>* t : {&m.aDCMascara, &m.aDCFondo, &m.aDCMascaraInv}) {
+  EXPECT_EQ(m.aDCEstado(0, 0).get(), 0u);
+  for (const marvessa::Tabla<marvessa::DCPropio>* t : {&m.aDCMascara, &m.aDCFondo, &m.aDCMascaraInv}) {
     EXPECT_EQ(t->UBound(), 0);
-    EXPECT_EQ((*t)(0), 0u);
+    EXPECT_EQ((*t)(0).get(), 0u);
   }
   EXPECT_EQ(m.aInfoImagen.UBound(), 0);
   EXPECT_TRUE(m.aInfoImagen(0).sCodigo.empty());
   EXPECT_EQ(m.aRotadas.UBound(), 0);
   EXPECT_EQ(m.aRotadas(0).nAnchoRotada, 0);
   EXPECT_TRUE(m.aRotadas(0).aEstados.empty());
-  EXPECT_EQ(m.aRotadas(0).hDCFondo, 0u);
+  EXPECT_EQ(m.aRotadas(0).hDCFondo.get(), 0u);
   for (const Dc& d : cargados) {
     EXPECT_FALSE(Vivo(d.dc)) << "device context " << d.dc << " left behind";
     EXPECT_FALSE(Vivo(d.bitmap)) << "bitmap " << d.bitmap << " left behind";
@@ -160,6 +166,42 @@ TEST_F(UnitMapTest, TheLastMapShownInRunModeIsTheRememberedOne) {
   EXPECT_EQ(ErrorOf([&] { ole::Invoke(primero, "DescargarImagenes", ole::Kind::Method); }), 0);
 }
 
+// What an entry of the picture tables holds goes when the entry is
+// replaced, dropped by a redimension, or emptied; moving it keeps it.
+TEST_F(UnitMapTest, APictureTableEntryReleasesWhatItHeldWhenItIsReplacedOrDropped) {
+  marvessa::Tabla<marvessa::DCPropio> tabla;
+  tabla.ReDim(2);
+  std::vector<Dc> dcs;
+  for (marvessa::DCPropio& h : tabla) {
+    dcs.push_back(NuevoDc());
+    h = marvessa::DCPropio(dcs.back().dc);
+  }
+  const auto Soltado = [](const Dc& d) { return !Vivo(d.dc) && !Vivo(d.bitmap); };
+
+  const Dc otro = NuevoDc();
+  tabla(0) = marvessa::DCPropio(otro.dc);
+  EXPECT_TRUE(Soltado(dcs[0])) << "replaced";
+  tabla.ReDimPreserve(1);
+  EXPECT_TRUE(Soltado(dcs[2])) << "beyond the new bound";
+  EXPECT_TRUE(Vivo(dcs[1].dc) && Vivo(dcs[1].bitmap)) << "kept by ReDimPreserve";
+
+  marvessa::DCPropio movido = std::move(tabla(1));
+  EXPECT_EQ(tabla(1).get(), 0u);
+  EXPECT_EQ(movido.get(), dcs[1].dc);
+  tabla.ReDim(0);
+  EXPECT_TRUE(Soltado(otro)) << "emptied by ReDim";
+  EXPECT_TRUE(Vivo(dcs[1].dc)) << "moved out before";
+  movido = marvessa::DCPropio();
+  EXPECT_TRUE(Soltado(dcs[1]));
+
+  // A device context that holds only its own one-pixel bitmap goes alone.
+  const gdi::HDC solo = gdi::CreateCompatibleDC(0);
+  const gdi::HGDIOBJ propio = gdi::GetCurrentObject(solo, gdi::OBJ_BITMAP);
+  { const marvessa::DCPropio dueño(solo); }
+  EXPECT_FALSE(Vivo(solo));
+  EXPECT_TRUE(Vivo(propio));
+}
+
 // A thread of its own keeps its own tables; when it ends, a map still
 // sited and pictures still held go with it without harm.
 TEST_F(UnitMapTest, AnotherThreadHasItsOwnTablesAndEndsCleanly) {
@@ -171,7 +213,7 @@ TEST_F(UnitMapTest, AnotherThreadHasItsOwnTablesAndEndsCleanly) {
     auto host = forms::Form::CreateHostForm("Otro", 300, 200);
     const ole::ObjectPtr control = ole::CreateObject("Marvessa.ImgCementerio");
     forms::SiteControl(*host, control, "Mapa", 0, 0, 100, 80, true, nullptr);
-    Modulo().aTrozos(0, 0).hDC = NuevoDc().dc;
+    Modulo().aTrozos(0, 0).hDC = marvessa::DCPropio(NuevoDc().dc);
   });
   otro.join();
   EXPECT_EQ(anchoOtro, 0);

@@ -53,23 +53,27 @@ TEST_F(StateFormatsTest, StateStringGivesOneDigitPerUnit) {
 
 TEST_F(StateFormatsTest, ReloadingThePlanIsSkippedWhenItsFileDoesNotLoad) {
   Trozos({100}, {80}, 0x00FF00);
-  const gdi::HDC antes = marvessa::Modulo().aTrozos(0, 0).hDC;
+  const gdi::HDC antes = marvessa::Modulo().aTrozos(0, 0).hDC.get();
   marvessa::ImgCementerioTest::PonerImagen(*mapa, u"no-such-plan.bmp");
   Mapear(ListaSimple(2));
   EXPECT_EQ(Llamar("MapeaEstadosByte", {u"11", ole::VbTrue}), ole::Variant(ole::VbTrue));
-  EXPECT_EQ(marvessa::Modulo().aTrozos(0, 0).hDC, antes);
+  EXPECT_EQ(marvessa::Modulo().aTrozos(0, 0).hDC.get(), antes);
 }
 
-TEST_F(StateFormatsTest, ReloadingThePlanTakesTheNameAsGiven) {
+TEST_F(StateFormatsTest, ReloadingThePlanTakesTheNameAsGivenAndReleasesThePictureItReplaces) {
   Trozos({100}, {80}, 0x00FF00);
+  const gdi::HDC viejo = marvessa::Modulo().aTrozos(0, 0).hDC.get();
+  const gdi::HGDIOBJ viejoBitmap = gdi::GetCurrentObject(viejo, gdi::OBJ_BITMAP);
   Bmp(carpeta.Ruta("fondo.bmp"), 100, 80, 0x0000FF);
   marvessa::ImgCementerioTest::PonerImagen(*mapa, carpeta.RutaOle("fondo.bmp"));
   Mapear(ListaSimple(1, 50, 50));
   Llamar("MapeaEstadosByte", {u"1", ole::VbTrue});
   const marvessa::DatosTrozo& t = marvessa::Modulo().aTrozos(0, 0);
-  EXPECT_EQ(gdi::GetPixel(t.hDC, 2, 2), Ref(0x0000FF));
+  EXPECT_EQ(gdi::GetPixel(t.hDC.get(), 2, 2), Ref(0x0000FF));
   EXPECT_EQ(t.nAncho, 100);
-  EXPECT_EQ(gdi::GetBkMode(t.hDC), gdi::TRANSPARENT);
+  EXPECT_EQ(gdi::GetBkMode(t.hDC.get()), gdi::TRANSPARENT);
+  EXPECT_EQ(gdi::GetObjectType(viejo), 0u);
+  EXPECT_EQ(gdi::GetObjectType(viejoBitmap), 0u);
 }
 
 TEST_F(StateFormatsTest, StateRecordsFindTheCodeAsANumber) {
@@ -172,7 +176,7 @@ TEST_F(StateDrawingTest, AStateChangeRedrawsOnlyThatUnitAndRepaintsOnce) {
   Trozos({200}, {100});
   Mapear(ListaSimple(3));  // 10 x 10 at x 5, 35, 65, y 5, state 1
   Llamar("Mapea");
-  const gdi::HDC trozo = marvessa::Modulo().aTrozos(0, 0).hDC;
+  const gdi::HDC trozo = marvessa::Modulo().aTrozos(0, 0).hDC.get();
   // Marks on the units, to see which ones are drawn again.
   gdi::SetPixel(trozo, 36, 6, Ref(0x123456));
   gdi::SetPixel(trozo, 66, 6, Ref(0x123456));

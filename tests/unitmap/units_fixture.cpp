@@ -60,8 +60,8 @@ std::shared_ptr<NavegadorFalso> UnidadesTest::Navegador() {
   auto navegador = std::make_shared<NavegadorFalso>();
   marvessa::ImgCementerioTest::PonerZoom(*mapa, navegador);
   auto& m = marvessa::Modulo();
-  m.hDCZoomImg = gdi::CreateCompatibleDC(0);
-  gdi::SelectObject(m.hDCZoomImg, gdi::CreateBitmap(4, 4, 1, 32, nullptr));
+  m.hDCZoomImg = marvessa::DCPropio(gdi::CreateCompatibleDC(0));
+  gdi::SelectObject(m.hDCZoomImg.get(), gdi::CreateBitmap(4, 4, 1, 32, nullptr));
   m.nAnchoZoom = 4;
   m.nAltoZoom = 4;
   return navegador;
@@ -69,11 +69,11 @@ std::shared_ptr<NavegadorFalso> UnidadesTest::Navegador() {
 
 namespace {
 
-gdi::HDC Dibujo(std::uint32_t rgb) {
+marvessa::DCPropio Dibujo(std::uint32_t rgb) {
   const gdi::codec::Image imagen = Imagen(10, 10, rgb);
   const gdi::HDC hDC = gdi::CreateCompatibleDC(0);
   gdi::SelectObject(hDC, gdi::CreateBitmap(10, 10, 1, 32, imagen.pixels.data()));
-  return hDC;
+  return marvessa::DCPropio(hDC);
 }
 
 }  // namespace
@@ -114,7 +114,6 @@ ole::Variant UnidadesTest::Mapear(const Lista& l) {
 void UnidadesTest::Trozos(const std::vector<std::int16_t>& anchos, const std::vector<std::int16_t>& altos,
                           std::uint32_t rgb) {
   auto& m = marvessa::Modulo();
-  for (marvessa::DatosTrozo& t : m.aTrozos) marvessa::LiberarDC(t.hDC);
   const auto filas = static_cast<std::int32_t>(altos.size());
   const auto columnas = static_cast<std::int32_t>(anchos.size());
   m.aTrozos.ReDim(filas - 1, columnas - 1);
@@ -128,8 +127,8 @@ void UnidadesTest::Trozos(const std::vector<std::int16_t>& anchos, const std::ve
       const auto w = anchos[static_cast<std::size_t>(j)];
       const auto h = altos[static_cast<std::size_t>(i)];
       const gdi::codec::Image imagen = Imagen(w, h, rgb);
-      t.hDC = gdi::CreateCompatibleDC(0);
-      gdi::SelectObject(t.hDC, gdi::CreateBitmap(w, h, 1, 32, imagen.pixels.data()));
+      t.hDC = marvessa::DCPropio(gdi::CreateCompatibleDC(0));
+      gdi::SelectObject(t.hDC.get(), gdi::CreateBitmap(w, h, 1, 32, imagen.pixels.data()));
       t.nAncho = w;
       t.nAlto = h;
       t.nLeft = left;
@@ -145,15 +144,15 @@ void UnidadesTest::Trozos(const std::vector<std::int16_t>& anchos, const std::ve
 void UnidadesTest::Plano(const gdi::codec::Image& imagen) {
   Trozos({static_cast<std::int16_t>(imagen.width)}, {static_cast<std::int16_t>(imagen.height)});
   auto& t = marvessa::Modulo().aTrozos(0, 0);
-  gdi::DeleteObject(gdi::SelectObject(t.hDC, gdi::CreateBitmap(imagen.width, imagen.height, 1, 32, imagen.pixels.data())));
+  gdi::DeleteObject(gdi::SelectObject(t.hDC.get(), gdi::CreateBitmap(imagen.width, imagen.height, 1, 32, imagen.pixels.data())));
 }
 
 void UnidadesTest::PintarTrozos(const std::function<std::uint32_t(int x, int y)>& colour) {
   auto& m = marvessa::Modulo();
   for (const marvessa::DatosTrozo& t : m.aTrozos) {
-    if (t.hDC == 0) continue;
+    if (t.hDC.get() == 0) continue;
     for (int y = 0; y < t.nAlto; ++y)
-      for (int x = 0; x < t.nAncho; ++x) gdi::SetPixel(t.hDC, x, y, Ref(colour(t.nLeft + x, t.nTop + y)));
+      for (int x = 0; x < t.nAncho; ++x) gdi::SetPixel(t.hDC.get(), x, y, Ref(colour(t.nLeft + x, t.nTop + y)));
   }
 }
 
