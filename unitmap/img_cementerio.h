@@ -19,6 +19,8 @@
 #include "platform/ole/variant.h"
 #include "unitmap/bas_unidad.h"
 #include "unitmap/datos_unidad.h"
+#include "unitmap/indice_codigos.h"
+#include "unitmap/indice_posiciones.h"
 #include "unitmap/tabla.h"
 
 namespace marvessa {
@@ -279,6 +281,9 @@ class ImgCementerio : public forms::UserControl {
 
   // Private fields.
   Tabla<DatosUnidad> aUnidades;
+  // Beside the unit array, following it: the units by code and by place.
+  IndiceCodigos aPorCodigo;
+  IndicePosiciones aPorPosicion;
   gdi::HDC hDCZoom = 0;
   ole::ObjectPtr oZoom;
   bool bMonitorActivo = false;
