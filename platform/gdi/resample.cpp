@@ -86,7 +86,11 @@ class Mapper {
     taps.push_back(Tap{j, filter_ == Filter::Smooth ? kWeightOne : 1u});
     return true;
   }
-  std::int64_t Clamp(std::int64_t j) const { return std::clamp<std::int64_t>(j, lo_, hi_ - 1); }
+  // Blending taps stay inside the source rectangle (and the surface): a
+  // stretched copy takes colour only from what it was asked to copy.
+  std::int64_t Clamp(std::int64_t j) const {
+    return std::clamp<std::int64_t>(j, std::max(lo_, s0_), std::min(hi_, s0_ + s_) - 1);
+  }
   static void Add(std::vector<Tap>& taps, std::int64_t j, std::uint32_t weight) {
     if (weight == 0) return;
     if (!taps.empty() && taps.back().index == j) {

@@ -15,7 +15,8 @@
 // - A destination pixel is drawn only when what it samples lies on the
 //   source surface: centre sampling needs that pixel, a footprint needs at
 //   least one of its pixels, and is cut to those. Smooth taps reaching past
-//   the edge repeat the edge pixel.
+//   an edge of the source rectangle, or of the surface, repeat the edge
+//   pixel: nothing outside the source rectangle is ever blended in.
 #include <cstdint>
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,52 @@ TEST(RasterStretch, SourceOutsideItsBitmapLeavesTheDestination) {
     MemDC dest(3, 3);
     ASSERT_TRUE(StretchBlt(dest.dc, -1, 2, 4, 4, src.dc, 0, 0, 3, 3, SRCCOPY));
     EXPECT_EQ(dest.Picture(BasicLegend), (Rows{"...", "...", "rrr"}));
+  }
+}
+
+// A stretch reads only its source rectangle, whatever lies beside it on the
+// bitmap: enlarging, shrinking and both at once, in every stretch mode, and
+// mirrored.
+TEST(RasterStretch, SamplesOnlyInsideTheSourceRectangle) {
+  const COLORREF inside = RGB(200, 40, 90);
+  MemDC src(9, 9);
+  for (std::int32_t y = 0; y < 9; ++y)
+    for (std::int32_t x = 0; x < 9; ++x)
+      SetPixel(src.dc, x, y, RGB(static_cast<std::uint8_t>(20 * x), static_cast<std::uint8_t>(25 * y), 250));
+  for (std::int32_t y = 3; y < 6; ++y)
+    for (std::int32_t x = 3; x < 6; ++x) SetPixel(src.dc, x, y, inside);
+  struct Size {
+    std::int32_t w, h;
+  };
+  const Size sizes[] = {{10, 10}, {2, 2}, {7, 2}, {2, 7}, {-8, 5}, {5, -8}};
+  for (const int mode : {BLACKONWHITE, WHITEONBLACK, COLORONCOLOR, HALFTONE}) {
+    for (const Size& size : sizes) {
+      SCOPED_TRACE(::testing::Message() << "mode " << mode << ", " << size.w << " x " << size.h);
+      const std::int32_t w = std::abs(size.w), h = std::abs(size.h);
+      MemDC dest(w, h);
+      SetStretchBltMode(dest.dc, mode);
+      ASSERT_TRUE(StretchBlt(dest.dc, size.w < 0 ? w - 1 : 0, size.h < 0 ? h - 1 : 0, size.w, size.h, src.dc, 3, 3,
+                             3, 3, SRCCOPY));
+      for (std::int32_t y = 0; y < h; ++y)
+        for (std::int32_t x = 0; x < w; ++x) ASSERT_EQ(dest.At(x, y), inside) << x << "," << y;
+    }
+  }
+
+  // One column of the bitmap stretched into a band: each row of the band is
+  // exactly the colour of that column's pixel, and likewise for one row.
+  MemDC dest(40, 9), across(9, 40);
+  for (const int mode : {BLACKONWHITE, WHITEONBLACK, COLORONCOLOR, HALFTONE}) {
+    SCOPED_TRACE(::testing::Message() << "band, mode " << mode);
+    SetStretchBltMode(dest.dc, mode);
+    SetStretchBltMode(across.dc, mode);
+    ASSERT_TRUE(StretchBlt(dest.dc, 0, 0, 40, 9, src.dc, 7, 0, 1, 9, SRCCOPY));
+    ASSERT_TRUE(StretchBlt(across.dc, 0, 0, 9, 40, src.dc, 0, 1, 9, 1, SRCCOPY));
+    for (std::int32_t i = 0; i < 9; ++i) {
+      for (std::int32_t k = 0; k < 40; ++k) {
+        ASSERT_EQ(dest.At(k, i), src.At(7, i)) << k << "," << i;
+        ASSERT_EQ(across.At(i, k), src.At(i, 1)) << i << "," << k;
+      }
+    }
   }
 }
 
