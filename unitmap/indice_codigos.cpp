@@ -27,6 +27,8 @@ void IndiceCodigos::Construir(const Tabla<DatosUnidad>& aUnidades) {
 
 std::int32_t IndiceCodigos::Siguiente(const Tabla<DatosUnidad>& aUnidades, const ole::String& codigo,
                                       std::int32_t p) {
+  // A list given in the order of the units finds its code right there.
+  if (p >= 0 && p <= aUnidades.UBound() && aUnidades(p).Unidad == codigo) return p;
   if (version_ != aUnidades.Version()) Construir(aUnidades);
   const auto it = grupos_.find(codigo);
   if (it == grupos_.end()) return -1;
