@@ -1,4 +1,5 @@
 #include "platform/gdi/resample.h"
+#include "platform/gdi/wide_vectors.h"
 
 #include <algorithm>
 #include <climits>
@@ -231,10 +232,6 @@ __attribute__((target("avx2"))) std::size_t WeighRowsWide(const std::uint32_t* c
   return c;
 }
 
-bool HasWideVectors() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-}
 #endif
 
 // One pass of the smooth filter along columns: out[c] is the weighted sum
