@@ -158,7 +158,7 @@ void PointResample(const SurfaceView& source, const Axis& x, const Axis& y, Filt
 }
 
 #if defined(__SSE2__)
-constexpr std::size_t kPrefetchPixels = 256;
+constexpr std::size_t kPrefetchPixels = 512;
 
 // Eight pixels of `Taps` rows weighed at once (Taps 0: any count up to 16).
 // Each pixel splits into its even bytes (blue, red) and odd bytes (green,
