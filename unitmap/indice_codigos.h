@@ -7,7 +7,6 @@
 // It follows the unit array: built from it on first use, and again after
 // the array has been replaced (its version changes).
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/ole/string.h"
@@ -23,13 +22,20 @@ class IndiceCodigos {
   std::int32_t Siguiente(const Tabla<DatosUnidad>& aUnidades, const ole::String& codigo, std::int32_t p);
 
  private:
-  void Construir(const Tabla<DatosUnidad>& aUnidades);
-
+  // One code: its hash, the first unit that has it (whose code the lookup
+  // compares, so the table holds no strings), and its units in unidades_.
   struct Grupo {
-    std::int32_t inicio = 0, fin = 0;  // in unidades_
+    std::uint64_t hash = 0;
+    std::int32_t primera = -1;  // -1: a free slot
+    std::int32_t inicio = 0, fin = 0;
   };
+
+  void Construir(const Tabla<DatosUnidad>& aUnidades);
+  // The slot of the code: its group's, or the free one where it would go.
+  Grupo& Buscar(const Tabla<DatosUnidad>& aUnidades, ole::StringView codigo, std::uint64_t hash);
+
   std::uint64_t version_ = 0;
-  std::unordered_map<ole::String, Grupo> grupos_;
+  std::vector<Grupo> grupos_;           // open addressing, a power of two long
   std::vector<std::int32_t> unidades_;  // grouped by code, ascending within each
 };
 
