@@ -1,17 +1,17 @@
 // Speed of the raster kernels: stretching (against pixman's box and
-// bilinear filters), unit drawing through masks, and 1:1 copies (against
-// memcpy). Each reports megapixels per second; the end prints our time over
-// each reference's.
+// bilinear filters and against one read of every source pixel), unit
+// drawing through masks, and 1:1 copies (against memcpy). Each reports
+// megapixels per second; the end prints our time over each reference's.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/goals.h"
 #include "platform/gdi/gdi.h"
 
 #ifdef PLAN_HAVE_PIXMAN
@@ -119,8 +119,13 @@ void BM_UnitsThroughMasks(benchmark::State& state) {
   SetRates(state, 10000.0 * 2 * 27 * 15, 10000.0 * 2 * 20 * 11);
 }
 
+// A 1920 x 1080 picture copied 1:1 into a destination wider by the
+// argument: with a different stride the two rows lie a little further
+// apart on every row, so the copy meets every distance between source and
+// destination addresses modulo the page size.
 void BM_CopyOneToOne(benchmark::State& state) {
-  Surface source(1920, 1080, 6), dest(1920, 1080, 7);
+  const auto extra = static_cast<std::int32_t>(state.range(0));
+  Surface source(1920, 1080, 6), dest(1920 + extra, 1080, 7);
   for (auto _ : state) {
     BitBlt(dest.dc, 0, 0, 1920, 1080, source.dc, 0, 0, SRCCOPY);
     benchmark::ClobberMemory();
@@ -137,6 +142,23 @@ void BM_MemcpyOneToOne(benchmark::State& state) {
   SetRates(state, 1920.0 * 1080, 1920.0 * 1080);
 }
 
+// The floor of an average of every source pixel: each of the 4096 x 4096
+// pixels read once.
+void BM_ReadEverySourcePixel(benchmark::State& state) {
+  std::vector<std::uint32_t> pixels(4096u * 4096u);
+  std::uint32_t state0 = 1;
+  for (auto& p : pixels) {
+    state0 = state0 * 1664525u + 1013904223u;
+    p = state0 >> 8;
+  }
+  for (auto _ : state) {
+    std::uint64_t sum = 0;
+    for (const std::uint32_t p : pixels) sum += p;
+    benchmark::DoNotOptimize(sum);
+  }
+  SetRates(state, 4096.0 * 4096, 0);
+}
+
 BENCHMARK(BM_HalftoneShrink)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HalftoneEnlarge)->Unit(benchmark::kMillisecond);
 #ifdef PLAN_HAVE_PIXMAN
@@ -146,49 +168,24 @@ BENCHMARK(BM_PixmanBoxEnlarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanBilinearEnlarge)->Unit(benchmark::kMillisecond);
 #endif
 BENCHMARK(BM_UnitsThroughMasks)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CopyOneToOne)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyOneToOne)->ArgName("wider")->Arg(0)->Arg(1)->Arg(3)->Arg(16)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MemcpyOneToOne)->Unit(benchmark::kMicrosecond);
-
-// Keeps each benchmark's time per iteration for the comparison at the end:
-// the median when repetitions are asked for, else the fastest run.
-class RecordingReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> seconds;
-  std::map<std::string, bool> fromMedian;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      const std::string name = run.run_name.function_name;
-      if (run.run_type == Run::RT_Aggregate) {
-        if (run.aggregate_name != "median") continue;
-        seconds[name] = run.real_accumulated_time / double(run.iterations);
-        fromMedian[name] = true;
-      } else if (run.iterations > 0 && !fromMedian[name]) {
-        const double t = run.real_accumulated_time / double(run.iterations);
-        if (!seconds.count(name) || t < seconds[name]) seconds[name] = t;
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
-void Compare(const RecordingReporter& r, const char* ours, const char* reference, const char* goal) {
-  const auto a = r.seconds.find(ours), b = r.seconds.find(reference);
-  if (a == r.seconds.end() || b == r.seconds.end()) return;
-  std::printf("%-22s / %-26s = %6.2fx   (goal: %s)\n", ours, reference, a->second / b->second, goal);
-}
+BENCHMARK(BM_ReadEverySourcePixel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RecordingReporter reporter;
+  bench::RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\nOur time over the reference's:\n");
-  Compare(reporter, "BM_HalftoneShrink", "BM_PixmanBoxShrink", "<= 0.2");
-  Compare(reporter, "BM_HalftoneShrink", "BM_PixmanBilinearShrink", "<= 1.5");
-  Compare(reporter, "BM_HalftoneEnlarge", "BM_PixmanBilinearEnlarge", "<= 1.5");
-  Compare(reporter, "BM_HalftoneEnlarge", "BM_PixmanBoxEnlarge", "for reference");
-  Compare(reporter, "BM_CopyOneToOne", "BM_MemcpyOneToOne", "<= 2");
+  bench::Ratio(reporter, "BM_HalftoneShrink", "BM_PixmanBilinearShrink", "<= 1.4");
+  bench::Ratio(reporter, "BM_HalftoneShrink", "BM_ReadEverySourcePixel", "floor of an average, about 1.15");
+  bench::Ratio(reporter, "BM_HalftoneShrink", "BM_PixmanBoxShrink", "<= 0.2");
+  bench::Ratio(reporter, "BM_HalftoneEnlarge", "BM_PixmanBilinearEnlarge", "<= 1.5");
+  bench::Ratio(reporter, "BM_HalftoneEnlarge", "BM_PixmanBoxEnlarge", "for reference");
+  for (const char* wider : {"0", "1", "3", "16"})
+    bench::Ratio(reporter, std::string("BM_CopyOneToOne/wider:") + wider, "BM_MemcpyOneToOne", "<= 1.5");
   benchmark::Shutdown();
   return 0;
 }

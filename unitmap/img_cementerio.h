@@ -20,6 +20,8 @@
 #include "unitmap/bas_unidad.h"
 #include "unitmap/datos_unidad.h"
 #include "unitmap/dc_propio.h"
+#include "unitmap/indice_codigos.h"
+#include "unitmap/indice_posiciones.h"
 #include "unitmap/tabla.h"
 
 namespace marvessa {
@@ -291,6 +293,9 @@ class ImgCementerio : public forms::UserControl {
 
   // Private fields.
   Tabla<DatosUnidad> aUnidades;
+  // Beside the unit array, following it: the units by code and by place.
+  IndiceCodigos aPorCodigo;
+  IndicePosiciones aPorPosicion;
   // The navigator's own device context, the copy destination of its picture.
   DCPrestado hDCZoom = 0;
   ole::ObjectPtr oZoom;

@@ -70,8 +70,10 @@ bool ImgCementerio::BuscarUnidad(float X, float Y, ole::String& sUnidad, std::in
   nIndice = 0;
   nEstado = 0;
   if (!bMapeado || !EscalaValida(Escala)) return false;
-  const std::int32_t n = UltimaUnidad();
-  for (std::int32_t i = 0; i <= n; ++i) {
+  UltimaUnidad();  // a list never built fails here
+  // In list order, the units that may lie under the point: the others are
+  // under no point near it.
+  for (const std::int32_t i : aPorPosicion.Candidatas(aUnidades, X, Y)) {
     const DatosUnidad& u = aUnidades(i);
     std::int16_t xr = 0;
     std::int16_t yr = 0;

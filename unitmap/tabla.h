@@ -2,17 +2,38 @@
 // Arrays indexed from 0 to an upper bound, as the unit map's tables are:
 // an index outside the bounds fails with "Subscript out of range" (9), and
 // the bounds can be redimensioned, keeping or clearing the contents.
+#include <atomic>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/ole/error.h"
 
 namespace marvessa {
 
+// A number no table has had before.
+inline std::uint64_t NuevaVersionTabla() {
+  static std::atomic<std::uint64_t> ultima{0};
+  return ++ultima;
+}
+
 template <class T>
 class Tabla {
  public:
   Tabla() = default;
+  Tabla(const Tabla& other) : items_(other.items_) {}
+  Tabla(Tabla&& other) noexcept : items_(std::move(other.items_)) { other.version_ = NuevaVersionTabla(); }
+  Tabla& operator=(const Tabla& other) {
+    items_ = other.items_;
+    version_ = NuevaVersionTabla();
+    return *this;
+  }
+  Tabla& operator=(Tabla&& other) noexcept {
+    items_ = std::move(other.items_);
+    version_ = NuevaVersionTabla();
+    other.version_ = NuevaVersionTabla();
+    return *this;
+  }
 
   // Upper bound; -1 when the array holds nothing.
   std::int32_t UBound() const { return static_cast<std::int32_t>(items_.size()) - 1; }
@@ -22,12 +43,18 @@ class Tabla {
     if (upper < -1) throw ole::RuntimeError(ole::err::SubscriptOutOfRange);
     items_.clear();
     items_.resize(static_cast<std::size_t>(upper + 1));
+    version_ = NuevaVersionTabla();
   }
   // New bounds 0 To upper, keeping the elements that stay inside them.
   void ReDimPreserve(std::int32_t upper) {
     if (upper < -1) throw ole::RuntimeError(ole::err::SubscriptOutOfRange);
     items_.resize(static_cast<std::size_t>(upper + 1));
+    version_ = NuevaVersionTabla();
   }
+
+  // Changes whenever the array is redimensioned or assigned, so that what
+  // is built from its elements (the unit indexes) knows to build again.
+  std::uint64_t Version() const { return version_; }
 
   T& operator()(std::int32_t i) { return items_[Check(i)]; }
   const T& operator()(std::int32_t i) const { return items_[Check(i)]; }
@@ -43,6 +70,7 @@ class Tabla {
     return static_cast<std::size_t>(i);
   }
   std::vector<T> items_;
+  std::uint64_t version_ = NuevaVersionTabla();
 };
 
 // Two dimensions, each from 0: (row, column).

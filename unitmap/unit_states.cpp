@@ -32,11 +32,8 @@ void ImgCementerio::CambiaEstadoUnidad(std::int32_t nIndice, std::uint8_t nEstad
 
 std::int32_t ImgCementerio::GetIndice(const ole::String& nUnidad) {
   if (!bMapeado) return -1;
-  const std::int32_t nUltima = UltimaUnidad();
-  for (std::int32_t i = 0; i <= nUltima; ++i) {
-    if (aUnidades(i).Unidad == nUnidad) return i;
-  }
-  return -1;
+  UltimaUnidad();  // a list never built fails here
+  return aPorCodigo.Siguiente(aUnidades, nUnidad, 0);
 }
 
 void ImgCementerio::RecargarFondo() {
@@ -109,21 +106,17 @@ ole::Bool ImgCementerio::CambiaEstados(const ole::String& PcUNIDAD, const ole::S
     // Codes of width 0 leave nothing to divide by (the list's text is not empty here).
     if (w == 0) throw ole::RuntimeError(ole::err::DivisionByZero);
     const std::int32_t nCodigos = ole::CLng(static_cast<double>(ole::Len(PcUNIDAD)) / static_cast<double>(w));
-    // The search resumes after the last hit and wraps, so a list in the
-    // order of the units costs one step per code.
+    // The search resumes after the last hit and wraps; a code no unit has
+    // is skipped.
     std::int32_t p = 0;
     for (std::int32_t n = 1; n <= nCodigos; ++n) {
       const ole::String codigo = ole::Mid(PcUNIDAD, (n - 1) * w + 1, w);
       const ole::String estado = nEstados == 1 ? PcESTADO : ole::Mid(PcESTADO, n, 1);
-      std::int32_t u = p;
-      do {
-        if (aUnidades(u).Unidad == codigo) {
-          CambiaEstadoUnidad(u, EstadoDeTexto(estado), false);
-          p = u == nUltima ? 0 : u + 1;
-          break;
-        }
-        u = u == nUltima ? 0 : u + 1;
-      } while (u != p);
+      const std::int32_t u = aPorCodigo.Siguiente(aUnidades, codigo, p);
+      if (u >= 0) {
+        CambiaEstadoUnidad(u, EstadoDeTexto(estado), false);
+        p = u == nUltima ? 0 : u + 1;
+      }
     }
   }
   ImgPatio_Paint();

@@ -12,9 +12,10 @@
 
 namespace gdi {
 
-// Pixel storage. Large bitmaps (plans of many megapixels) ask the system
-// for huge pages, because copies of small pictures into them touch many
-// rows far apart.
+// Pixel storage, not cleared. Large bitmaps (plans of many megapixels) ask
+// the system for huge pages, because copies of small pictures into them
+// touch many rows far apart; a large buffer freed is kept a while for the
+// next of its size (at most 64 of them, 512 MiB, per thread).
 void* AllocatePixels(std::size_t bytes);  // throws std::bad_alloc
 void FreePixels(void* p, std::size_t bytes);
 template <typename T>

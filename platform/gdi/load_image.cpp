@@ -3,7 +3,8 @@
 // colours. Resources (an instance), other image types and sizes other than
 // the file's own are not offered; they, a missing file and a file that does
 // not decode all give 0.
-#include <variant>
+#include <new>
+#include <span>
 
 #include "platform/ole/file_path.h"
 #include "platform/ole/string.h"
@@ -15,17 +16,52 @@
 
 namespace gdi {
 
+namespace {
+
+// A file's bytes in pixel storage: a plan tile's file is megabytes, and the
+// memory of one read before of the same size serves again.
+class FileBytes {
+ public:
+  FileBytes() = default;
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+  ~FileBytes() {
+    if (bytes_) FreePixels(bytes_, size_);
+  }
+  std::uint8_t* Allocate(std::size_t size) {
+    try {
+      bytes_ = static_cast<std::uint8_t*>(AllocatePixels(size));
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
+    size_ = size;
+    return bytes_;
+  }
+  std::span<const std::uint8_t> bytes() const { return {bytes_, size_}; }
+
+ private:
+  std::uint8_t* bytes_ = nullptr;
+  std::size_t size_ = 0;
+};
+
+}  // namespace
+
 HANDLE LoadImageA(HANDLE instance, const char* name, unsigned type, std::int32_t width, std::int32_t height,
                   unsigned flags) {
   if (instance != 0 || !name || type != IMAGE_BITMAP || !(flags & LR_LOADFROMFILE)) return 0;
   if (width != 0 || height != 0) return 0;
-  const auto bytes = codec::ReadFileBytes(ole::FilePath(ole::ToUtf8(ole::FromAnsi(name))));
-  const auto* data = std::get_if<std::vector<std::uint8_t>>(&bytes);
-  if (!data || codec::Sniff(*data) != codec::Format::Bmp) return 0;
+  FileBytes file;
+  if (codec::ReadFileInto(ole::FilePath(ole::ToUtf8(ole::FromAnsi(name))), [&](std::size_t size) {
+        return file.Allocate(size);
+      })) {
+    return 0;
+  }
+  const std::span<const std::uint8_t> data = file.bytes();
+  if (codec::Sniff(data) != codec::Format::Bmp) return 0;
   // Decoded straight into the bitmap: a plan tile is megabytes.
   std::shared_ptr<Bitmap> bitmap;
   bool alpha = false;
-  const auto error = codec::DecodeBmpInto(*data, [&](const codec::ImageShape& shape) -> std::uint32_t* {
+  const auto error = codec::DecodeBmpInto(data, [&](const codec::ImageShape& shape) -> std::uint32_t* {
     bitmap = MakeUnsetBitmap(shape.width, shape.height);
     alpha = shape.hasAlpha;
     return bitmap ? bitmap->pixels.data() : nullptr;

@@ -1,5 +1,6 @@
 #include "platform/gdi/objects.h"
 
+#include <array>
 #include <limits>
 #include <unordered_map>
 
@@ -10,9 +11,20 @@ constexpr HGDIOBJ kStockBase = 0x100;
 constexpr int kDefaultBitmapIndex = 32;
 constexpr HGDIOBJ kFirstHandle = 0x1000;
 
+// The handles looked up last, by their low bits: a drawing call looks up
+// the same few device contexts and pictures over and over, and a map's
+// lookup divides. Handles are never reused, so an entry stays right until
+// its handle is removed.
+constexpr std::size_t kRecent = 256;
+struct Recent {
+  HGDIOBJ handle = 0;
+  Object* object = nullptr;
+};
+
 struct Table {
   std::unordered_map<HGDIOBJ, Object> objects;
   HGDIOBJ next = kFirstHandle;
+  std::array<Recent, kRecent> recent{};
 
   Table() {
     auto brush = [&](int index, COLORREF color, bool hollow = false) {
@@ -63,13 +75,21 @@ HGDIOBJ AddObject(Object object) {
 }
 
 Object* FindObject(HGDIOBJ handle) {
-  auto& objects = table().objects;
-  auto it = objects.find(handle);
-  return it == objects.end() ? nullptr : &it->second;
+  Table& t = table();
+  Recent& recent = t.recent[handle % kRecent];
+  if (recent.handle == handle && handle != 0) return recent.object;
+  auto it = t.objects.find(handle);
+  if (it == t.objects.end()) return nullptr;
+  recent = Recent{handle, &it->second};
+  return &it->second;
 }
 
 void RemoveObject(HGDIOBJ handle) {
-  if (!IsStock(handle)) table().objects.erase(handle);
+  if (IsStock(handle)) return;
+  Table& t = table();
+  Recent& recent = t.recent[handle % kRecent];
+  if (recent.handle == handle) recent = Recent{};
+  t.objects.erase(handle);
 }
 
 }  // namespace gdi::detail

@@ -1,4 +1,5 @@
 #include "platform/gdi/raster_ops.h"
+#include "platform/gdi/wide_vectors.h"
 
 #include <cstddef>
 #include <cstring>
@@ -108,10 +109,6 @@ __attribute__((target("avx2"))) void MaskedBlockWide(std::uint32_t* dest, std::p
   }
 }
 
-bool HasWideVectors() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-}
 #endif
 
 template <typename Op>

@@ -1,4 +1,5 @@
 #include "platform/gdi/resample.h"
+#include "platform/gdi/wide_vectors.h"
 
 #include <algorithm>
 #include <climits>
@@ -157,7 +158,7 @@ void PointResample(const SurfaceView& source, const Axis& x, const Axis& y, Filt
 }
 
 #if defined(__SSE2__)
-constexpr std::size_t kPrefetchPixels = 256;
+constexpr std::size_t kPrefetchPixels = 512;
 
 // Eight pixels of `Taps` rows weighed at once (Taps 0: any count up to 16).
 // Each pixel splits into its even bytes (blue, red) and odd bytes (green,
@@ -231,10 +232,6 @@ __attribute__((target("avx2"))) std::size_t WeighRowsWide(const std::uint32_t* c
   return c;
 }
 
-bool HasWideVectors() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-}
 #endif
 
 // One pass of the smooth filter along columns: out[c] is the weighted sum
@@ -293,6 +290,14 @@ class RowWeigher {
         weight_[Cell(j, t)] = real ? x.weight[static_cast<std::size_t>(x.weightAt[ji] + t)] : 0;
       }
     }
+    // A shrink to a quarter: every output pixel the even average of the
+    // next four input pixels.
+    quarters_ = taps_ == 4;
+    for (std::int32_t j = 0; j < width_ && quarters_; ++j) {
+      const auto ji = static_cast<std::size_t>(j);
+      quarters_ = x.count[ji] == 4 && start_[ji] == start_[0] + 4 * j;
+      for (std::int32_t t = 0; t < 4 && quarters_; ++t) quarters_ = weight_[Cell(j, t)] == kWeightOne / 4;
+    }
 #if defined(__SSE2__)
     mode_ = taps_ <= 2 ? Mode::Pairs : (taps_ <= 8 ? Mode::Runs : Mode::Scalar);
     lanes_.clear();
@@ -332,7 +337,7 @@ class RowWeigher {
       j = RunPairs(in, out);
     } else if (mode_ == Mode::Runs) {
 #if defined(__x86_64__)
-      if (HasWideVectors()) j = RunRunsWide(in, out);
+      if (HasWideVectors()) j = quarters_ ? RunQuartersWide(in, out) : RunRunsWide(in, out);
 #endif
       j += RunRuns(in, out, j);
     }
@@ -440,9 +445,40 @@ class RowWeigher {
   }
 #endif
 
+#if defined(__x86_64__)
+  // Eight output pixels of a quarter shrink at a time: the channels of 32
+  // input pixels as 16-bit lanes (blue and red, green and the top byte),
+  // summed in fours by two horizontal additions and put back in order;
+  // (sum + 2) / 4 is what the weights of 64 give, (64 sum + 128) / 256.
+  __attribute__((target("avx2"))) std::int32_t RunQuartersWide(const std::uint32_t* in, std::uint32_t* out) const {
+    const __m256i low = _mm256_set1_epi32(0x00FF00FF), two = _mm256_set1_epi16(2);
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    const std::uint32_t* at = in + start_[0];
+    std::int32_t j = 0;
+    for (; j + 8 <= width_; j += 8, at += 32) {
+      __m256i even[4], odd[4];
+      for (int k = 0; k < 4; ++k) {
+        const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 8 * k));
+        even[k] = _mm256_and_si256(p, low);
+        odd[k] = _mm256_and_si256(_mm256_srli_epi32(p, 8), low);
+      }
+      const __m256i evenSum = _mm256_permutevar8x32_epi32(
+          _mm256_hadd_epi32(_mm256_hadd_epi32(even[0], even[1]), _mm256_hadd_epi32(even[2], even[3])), order);
+      const __m256i oddSum = _mm256_permutevar8x32_epi32(
+          _mm256_hadd_epi32(_mm256_hadd_epi32(odd[0], odd[1]), _mm256_hadd_epi32(odd[2], odd[3])), order);
+      const __m256i evenMean = _mm256_srli_epi16(_mm256_add_epi16(evenSum, two), 2);
+      const __m256i oddMean = _mm256_srli_epi16(_mm256_add_epi16(oddSum, two), 2);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j),
+                          _mm256_or_si256(evenMean, _mm256_slli_epi32(oddMean, 8)));
+    }
+    return j;
+  }
+#endif
+
   std::vector<Lanes> lanes_;
 #endif
 
+  bool quarters_ = false;
   Mode mode_ = Mode::Scalar;
   std::int32_t width_ = 0, taps_ = 0;
   std::vector<std::int32_t> start_;

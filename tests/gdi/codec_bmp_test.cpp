@@ -156,6 +156,32 @@ TEST(BmpReader, DirectColourDepths) {
   }
 }
 
+TEST(BmpReader, TwentyFourBitRowsOfEveryLengthKeepEachPixel) {
+  // Widths around the eight-pixel steps; where three bytes a pixel fill
+  // whole words the last row has no padding and ends the file.
+  for (const std::int32_t width : {1, 2, 4, 7, 8, 9, 10, 11, 12, 16, 17, 18, 19, 20, 33, 1000, 1001}) {
+    SCOPED_TRACE(width);
+    const std::int32_t height = 3;
+    const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+    BmpSpec spec{width, height, 24, 0, 40, {}, {}, Buffer(stride * height)};
+    Pixels expected(static_cast<std::size_t>(width) * height);
+    std::uint32_t seed = static_cast<std::uint32_t>(width);
+    for (std::int32_t y = 0; y < height; ++y) {
+      for (std::int32_t x = 0; x < width; ++x) {
+        seed = seed * 1664525u + 1013904223u;
+        const std::uint32_t rgb = seed >> 8;
+        // Rows are stored bottom-up, blue first.
+        const std::size_t at = static_cast<std::size_t>(height - 1 - y) * stride + 3 * static_cast<std::size_t>(x);
+        spec.pixels[at] = static_cast<std::uint8_t>(rgb);
+        spec.pixels[at + 1] = static_cast<std::uint8_t>(rgb >> 8);
+        spec.pixels[at + 2] = static_cast<std::uint8_t>(rgb >> 16);
+        expected[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = rgb;
+      }
+    }
+    EXPECT_EQ(ExpectImage(DecodeBmp(MakeBmp(spec))).pixels, expected);
+  }
+}
+
 TEST(BmpReader, BadMasksAreRefused) {
   const std::vector<std::uint32_t> cases[] = {
       {0xF0F0, 0x0F00, 0x000F},      // red is two runs

@@ -96,5 +96,45 @@ TEST(RasterHalftone, UniformPicturesStayUniform) {
   }
 }
 
+// The exact pixels, as a hash, of stretches that go through the vector
+// paths: a picture shrunk as the view shrinks plan tiles (a quarter, and a
+// ratio that leaves remainders), part of it taken from inside, and enlarged.
+// Speeding the filter up must leave every one of them as it is.
+TEST(RasterHalftone, ExactPixelsStayAsTheyAre) {
+  const int sw = 640, sh = 480;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(sw) * sh);
+  std::uint32_t state = 777;
+  for (auto& p : pixels) {
+    state = state * 1664525u + 1013904223u;
+    p = state >> 8;
+  }
+  const HBITMAP bitmap = CreateBitmap(sw, sh, 1, 32, pixels.data());
+  const HDC src = CreateCompatibleDC(0);
+  SelectObject(src, bitmap);
+  struct Case {
+    int x, y, w, h;      // destination
+    int sx, sy, ssw, ssh;  // source
+    std::uint64_t hash;
+  };
+  const Case cases[] = {
+      {0, 0, 160, 120, 0, 0, 640, 480, 12992603703317474331ull},
+      {3, 1, 193, 147, 0, 0, 640, 480, 8832762543599155236ull},
+      {0, 0, 100, 75, 37, 21, 400, 300, 14583757206408335072ull},
+      {0, 0, 300, 200, 500, 400, 120, 80, 15062595075627754888ull},
+  };
+  for (const Case& c : cases) {
+    MemDC dest(c.x + c.w + 2, c.y + c.h + 2, RGB(1, 2, 3));
+    SetStretchBltMode(dest.dc, HALFTONE);
+    ASSERT_TRUE(StretchBlt(dest.dc, c.x, c.y, c.w, c.h, src, c.sx, c.sy, c.ssw, c.ssh, SRCCOPY));
+    std::uint64_t hash = 14695981039346656037ull;
+    for (int y = 0; y < dest.height; ++y) {
+      for (int x = 0; x < dest.width; ++x) hash = (hash ^ dest.At(x, y)) * 1099511628211ull;
+    }
+    EXPECT_EQ(hash, c.hash) << c.w << " x " << c.h << " from " << c.ssw << " x " << c.ssh;
+  }
+  DeleteDC(src);
+  DeleteObject(bitmap);
+}
+
 }  // namespace
 }  // namespace gdi

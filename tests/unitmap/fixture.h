@@ -187,6 +187,12 @@ class ImgCementerioTest {
   static bool bHayEspectaculo(const ImgCementerio& c) { return c.bHayEspectaculo; }
   static void PintarMonitor(ImgCementerio& c) { c.PintarMonitor(); }
   static forms::CommandButton& CmmMonitor(ImgCementerio& c) { return c.CmmMonitor; }
+  // The hit test.
+  static bool BuscarUnidad(ImgCementerio& c, float X, float Y, std::int32_t& nIndice) {
+    ole::String sUnidad;
+    std::uint8_t nEstado = 0;
+    return c.BuscarUnidad(X, Y, sUnidad, nIndice, nEstado);
+  }
 };
 
 }  // namespace marvessa

@@ -2,8 +2,13 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "platform/gdi/codec/bmp_dib.h"
 #include "platform/gdi/codec/image_limits.h"
+#include "platform/gdi/wide_vectors.h"
 
 namespace gdi::codec {
 namespace {
@@ -21,6 +26,38 @@ void DecodeIndexRow(const std::uint8_t* row, const DibInfo& info, std::uint32_t*
   }
 }
 
+// Pictures at least this large are written past the caches: they are far
+// larger than the caches, and a store that first fetches what it replaces
+// doubles the memory traffic.
+constexpr std::int64_t kStreamFrom = std::int64_t{1} << 20;
+
+#if defined(__x86_64__)
+// 24-bit pixels eight at a time: each half of a 256-bit vector takes twelve
+// bytes, four pixels, into four 32-bit lanes with the top byte cleared. A
+// step reads sixteen bytes from each half's start, so the last pixels of
+// the row are left to the loop after it; returns how many it did.
+__attribute__((target("avx2"))) inline __m256i Spread24(const std::uint8_t* at) {
+  const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1,  //
+                                          0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+  const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 12));
+  return _mm256_shuffle_epi8(_mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1), spread);
+}
+
+__attribute__((target("avx2"))) std::int32_t DecodeRow24Wide(const std::uint8_t* row, std::int32_t width,
+                                                              std::uint32_t* out, bool stream) {
+  const auto at = [row](std::int32_t x) { return row + 3 * static_cast<std::size_t>(x); };
+  std::int32_t x = 0;
+  if (stream && reinterpret_cast<std::uintptr_t>(out) % 32 == 0) {
+    for (; x + 10 <= width; x += 8) _mm256_stream_si256(reinterpret_cast<__m256i*>(out + x), Spread24(at(x)));
+    _mm_sfence();
+  } else {
+    for (; x + 10 <= width; x += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), Spread24(at(x)));
+  }
+  return x;
+}
+#endif
+
 void DecodeRow(const std::uint8_t* row, const DibInfo& info, std::uint32_t* out) {
   switch (info.bitsPerPixel) {
     case 16:
@@ -30,6 +67,12 @@ void DecodeRow(const std::uint8_t* row, const DibInfo& info, std::uint32_t* out)
       break;
     case 24: {
       std::int32_t x = 0;
+#if defined(__x86_64__)
+      if (detail::HasWideVectors()) {
+        x = DecodeRow24Wide(row, info.width, out, std::int64_t{info.width} * info.height >= kStreamFrom);
+        row += 3 * static_cast<std::size_t>(x);
+      }
+#endif
       if constexpr (std::endian::native == std::endian::little) {
         // Blue, green, red and the next pixel's blue in one load, that last
         // byte masked off; the row's last pixel by bytes, as the data may

@@ -1,5 +1,6 @@
 #include "platform/gdi/text/glyph_cache.h"
 
+#include <array>
 #include <cstdlib>
 
 #include "platform/gdi/text/lru_cache.h"
@@ -75,10 +76,24 @@ Glyph Render(const Font& font, char32_t character) {
 }  // namespace
 
 const Glyph& GetGlyph(const Font& font, char32_t character) {
+  // The glyphs found last, by the low bits of the character: unit numbers
+  // draw the same few digits over and over. Emptied on every insertion,
+  // which may evict what they point to.
+  struct Recent {
+    std::uint64_t key = ~std::uint64_t{0};
+    const Glyph* glyph = nullptr;
+  };
+  static std::array<Recent, 64> recent;
   const std::uint64_t key = KeyOf(font, character);
-  if (const Glyph* found = Cache().Find(key)) return *found;
+  Recent& slot = recent[key % recent.size()];
+  if (slot.key == key) return *slot.glyph;
+  if (const Glyph* found = Cache().Find(key)) {
+    slot = Recent{key, found};
+    return *found;
+  }
   Glyph glyph = Render(font, character);
   const std::size_t cost = glyph.coverage.size() + kEntryOverhead;
+  recent.fill(Recent{});
   return Cache().Insert(key, std::move(glyph), cost);
 }
 
