@@ -1,14 +1,16 @@
-// LoadImageA for bitmap files: the file is read whole and decoded as a BMP,
-// and the pixels become a 32-bit colour DIB section of the same size and
-// colours. Resources (an instance), other image types and sizes other than
+// LoadImageA for bitmap files: the file is mapped (or, where it cannot be,
+// read whole) and decoded as a BMP, and the pixels become a 32-bit colour
+// DIB section of the same size and colours. Resources (an instance), other image types and sizes other than
 // the file's own are not offered; they, a missing file and a file that does
 // not decode all give 0.
+#include <filesystem>
 #include <new>
 #include <span>
 
 #include "platform/ole/file_path.h"
 #include "platform/ole/string.h"
 #include "platform/gdi/codec/image.h"
+#include "platform/gdi/codec/mapped_file.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/objects.h"
@@ -17,6 +19,8 @@
 namespace gdi {
 
 namespace {
+
+constexpr std::uint64_t kMaxFileBytes = std::uint64_t{1} << 31;
 
 // A file's bytes in pixel storage: a plan tile's file is megabytes, and the
 // memory of one read before of the same size serves again.
@@ -50,13 +54,13 @@ HANDLE LoadImageA(HANDLE instance, const char* name, unsigned type, std::int32_t
                   unsigned flags) {
   if (instance != 0 || !name || type != IMAGE_BITMAP || !(flags & LR_LOADFROMFILE)) return 0;
   if (width != 0 || height != 0) return 0;
+  const std::filesystem::path path = ole::FilePath(ole::ToUtf8(ole::FromAnsi(name)));
+  const codec::MappedFile mapped(path, kMaxFileBytes);
   FileBytes file;
-  if (codec::ReadFileInto(ole::FilePath(ole::ToUtf8(ole::FromAnsi(name))), [&](std::size_t size) {
-        return file.Allocate(size);
-      })) {
+  if (!mapped && codec::ReadFileInto(path, [&](std::size_t size) { return file.Allocate(size); }, kMaxFileBytes)) {
     return 0;
   }
-  const std::span<const std::uint8_t> data = file.bytes();
+  const std::span<const std::uint8_t> data = mapped ? mapped.bytes() : file.bytes();
   if (codec::Sniff(data) != codec::Format::Bmp) return 0;
   // Decoded straight into the bitmap: a plan tile is megabytes.
   std::shared_ptr<Bitmap> bitmap;

@@ -81,6 +81,22 @@ void MaskedRow(std::uint32_t* d, const std::uint32_t* s, std::int32_t from, std:
 }
 
 #if defined(__x86_64__)
+// Eight pixels, unless all eight are the neutral value.
+template <typename Op>
+__attribute__((target("avx2"))) inline void MaskedStep(std::uint32_t* d, const std::uint32_t* s, __m256i same) {
+  const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(p, same)) == -1) return;
+  auto* at = reinterpret_cast<__m256i*>(d);
+  const __m256i q = _mm256_loadu_si256(at);
+  if constexpr (Op::kCode == 0xEE) {
+    _mm256_storeu_si256(at, _mm256_or_si256(q, p));
+  } else if constexpr (Op::kCode == 0x88) {
+    _mm256_storeu_si256(at, _mm256_and_si256(q, p));
+  } else {
+    _mm256_storeu_si256(at, _mm256_xor_si256(q, p));
+  }
+}
+
 // Eight pixels a step, for processors that have 256-bit vectors; the rest
 // of the row as above.
 template <typename Op>
@@ -88,24 +104,21 @@ __attribute__((target("avx2"))) void MaskedBlockWide(std::uint32_t* dest, std::p
                                                      const std::uint32_t* source, std::ptrdiff_t sourceStride,
                                                      std::int32_t count, std::int32_t rows, std::uint32_t neutral) {
   const __m256i same = _mm256_set1_epi32(static_cast<int>(neutral));
+  // OR and AND give the same pixel when applied twice, so the last few
+  // pixels of a row can take one more step ending at the row's end, over
+  // pixels already done; XOR would undo them and finishes pixel by pixel.
+  constexpr bool kTwiceIsOnce = Op::kCode == 0xEE || Op::kCode == 0x88;
   for (std::int32_t r = 0; r < rows; ++r) {
     std::uint32_t* d = dest + r * destStride;
     const std::uint32_t* s = source + r * sourceStride;
     std::int32_t i = 0;
-    for (; i + 8 <= count; i += 8) {
-      const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
-      if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(p, same)) == -1) continue;
-      auto* at = reinterpret_cast<__m256i*>(d + i);
-      const __m256i q = _mm256_loadu_si256(at);
-      if constexpr (Op::kCode == 0xEE) {
-        _mm256_storeu_si256(at, _mm256_or_si256(q, p));
-      } else if constexpr (Op::kCode == 0x88) {
-        _mm256_storeu_si256(at, _mm256_and_si256(q, p));
-      } else {
-        _mm256_storeu_si256(at, _mm256_xor_si256(q, p));
-      }
+    for (; i + 8 <= count; i += 8) MaskedStep<Op>(d + i, s + i, same);
+    if (i == count) continue;
+    if constexpr (kTwiceIsOnce) {
+      MaskedStep<Op>(d + count - 8, s + count - 8, same);
+    } else {
+      MaskedRow<Op>(d, s, i, count, neutral);
     }
-    MaskedRow<Op>(d, s, i, count, neutral);
   }
 }
 

@@ -1,10 +1,12 @@
 // Unit drawing into the plan tiles: the picture through its mask, straight,
 // mirrored and rotated; the selection background; the number.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/ole/arith.h"
 #include "platform/ole/convert.h"
 #include "tests/unitmap/pictures_fixture.h"
 #include "unitmap/unidad.h"
@@ -306,6 +308,38 @@ TEST_F(DrawingTest, TheUnitClassDrawsAsTheControlDoes) {
   EXPECT_EQ(PixelesDe(Trozo()), plano);
   u.Crear(ole::VbTrue, ole::VbTrue);
   EXPECT_EQ(PixelesDe(Trozo()), control);
+}
+
+// The exact pixels, as a hash, of a tile with units drawn straight, mirrored,
+// turned and cut by its edges, each with its number, in both number styles.
+TEST_F(DrawingTest, AMixOfUnitsLeavesExactlyTheSamePixels) {
+  struct Estilo {
+    std::int16_t tamaño;
+    bool negrita;
+    std::int32_t color;
+    std::uint64_t hash;
+  };
+  const Estilo estilos[] = {{8, false, 0, 5877545191412079762ull}, {12, true, 1, 7937267067398302012ull}};
+  for (const Estilo& e : estilos) {
+    SCOPED_TRACE(e.tamaño);
+    Tipo(true, 1, e.tamaño, e.negrita, e.color);
+    Tipo(false, 2);
+    Recargar();
+    const struct {
+      std::int16_t x, y, angulo;
+      const char16_t* texto;
+    } unidades[] = {{2, 2, 0, u"A12"},  {14, 3, 180, u"7"},   {26, 2, 45, u"088"}, {5, 14, 135, u"B3"},
+                    {20, 16, 200, u"19"}, {33, 22, 0, u"1234"}, {-4, 24, 300, u"5"}, {36, -2, 90, u"66"}};
+    for (const auto& d : unidades) {
+      DatosUnidad u = En(d.x, d.y, d.angulo, d.texto);
+      if (ole::Mod16(d.angulo, 180) != 0)
+        u.nImagenRotada = static_cast<std::uint8_t>(ImgCementerioTest::ObtenerImagenRotada(*mapa, 1, d.angulo, 10, 6));
+      Pintar(u, true, true);
+    }
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const gdi::COLORREF c : PixelesDe(Trozo())) hash = (hash ^ c) * 1099511628211ull;
+    EXPECT_EQ(hash, e.hash);
+  }
 }
 
 }  // namespace

@@ -126,14 +126,34 @@ LruCache<FontKey, FontRef, FontKeyHash>& FontCache() {
   return cache;
 }
 
+// The description resolved last, byte for byte: callers that create the
+// same font for every short run skip building and hashing its key. Emptied
+// on every insertion, which may evict the font it holds.
+struct LastResolved {
+  LOGFONT description{};
+  FontRef font;
+};
+LastResolved& Last() {
+  static LastResolved last;
+  return last;
+}
+
 }  // namespace
 
 FontRef ResolveFont(const LOGFONT& description) {
-  FontKey key = KeyOf(description);
   std::lock_guard lock(EngineMutex());
-  if (const FontRef* found = FontCache().Find(key)) return *found;
-  FontRef font = Build(key);
-  return FontCache().Insert(std::move(key), std::move(font));
+  LastResolved& last = Last();
+  if (last.font && std::memcmp(&last.description, &description, sizeof description) == 0) return last.font;
+  FontKey key = KeyOf(description);
+  const FontRef* found = FontCache().Find(key);
+  if (found == nullptr) {
+    last.font.reset();
+    FontRef font = Build(key);
+    found = &FontCache().Insert(std::move(key), std::move(font));
+  }
+  last.description = description;
+  last.font = *found;
+  return last.font;
 }
 
 FontMetrics GetMetrics(const Font& font) { return font.metrics; }
