@@ -14,14 +14,10 @@ ole::Bool ImgCementerio::SeleccionarUnidad(const ole::String& sUnidad, ole::Bool
   // Nothing to place and nothing to select.
   if (!bForzarColocar && !ScrollHor.Visible() && !ScrollVer.Visible() && !bSeleccionar) return ole::VbTrue;
 
-  std::int32_t nIndice = -1;
-  const std::int32_t n = UltimaUnidad();
-  for (std::int32_t i = 0; i <= n; ++i) {
-    if (aUnidades(i).Unidad == sUnidad) {
-      if (ImagenesCargadas(aUnidades(i))) nIndice = i;
-      break;
-    }
-  }
+  // The first unit with the code, when its pictures are loaded.
+  UltimaUnidad();  // a list never built fails here
+  std::int32_t nIndice = aPorCodigo.Siguiente(aUnidades, sUnidad, 0);
+  if (nIndice >= 0 && !ImagenesCargadas(aUnidades(nIndice))) nIndice = -1;
   if (nIndice < 0) {
     if (bForzarColocar) throw ole::RuntimeError(ole::err::SubscriptOutOfRange);
     return ole::VbFalse;

@@ -1,6 +1,7 @@
 // What the host sets up and looks at: the screen, the locale, forms and
 // objects, dialog answers, pixels and screenshots.
 #include <cstdio>
+#include <stdexcept>
 
 #include "host/runner/bag_files.h"
 #include "host/runner/state.h"
@@ -140,13 +141,15 @@ void RunSave(State& s, const script::Save& c, int line) {
     s.Print(ErrorLine(name, "WriteProperties", error));
     return;
   }
+  const std::string problem = "cannot save the properties of " + name + " to ";
   try {
     SaveBagFile(bag, c.path);
   } catch (const ole::PropertyBagError& error) {
-    s.Stop(Status::HostFailure, line, BagProblem("cannot save the properties of " + name + " to ", c.path, error));
+    s.Stop(Status::HostFailure, line, BagProblem(problem, c.path, error));
   } catch (const ole::RuntimeError& error) {  // a picture not written
-    s.Stop(Status::HostFailure, line,
-           "cannot save the properties of " + name + " to " + c.path + ": " + error.description());
+    s.Stop(Status::HostFailure, line, problem + c.path + ": " + error.description());
+  } catch (const std::invalid_argument& error) {  // a value the text form cannot hold
+    s.Stop(Status::HostFailure, line, problem + c.path + ": " + error.what());
   }
 }
 

@@ -382,10 +382,8 @@ CommandBody ParseLet(Cursor& c) {
   CommandBody body = ParseCommandBody(c);
   if (auto* g = std::get_if<Get>(&body)) {
     g->storeIn = variable;
-  } else if (auto* call = std::get_if<Call>(&body)) {
-    call->storeIn = variable;
   } else {
-    throw Failure{"let takes a get or a call"};
+    std::get<Call>(body).storeIn = variable;
   }
   return body;
 }

@@ -4,8 +4,9 @@
 // the file's own are not offered; they, a missing file and a file that does
 // not decode all give 0.
 #include <filesystem>
-#include <new>
 #include <span>
+#include <variant>
+#include <vector>
 
 #include "platform/ole/file_path.h"
 #include "platform/ole/string.h"
@@ -22,32 +23,6 @@ namespace {
 
 constexpr std::uint64_t kMaxFileBytes = std::uint64_t{1} << 31;
 
-// A file's bytes in pixel storage: a plan tile's file is megabytes, and the
-// memory of one read before of the same size serves again.
-class FileBytes {
- public:
-  FileBytes() = default;
-  FileBytes(const FileBytes&) = delete;
-  FileBytes& operator=(const FileBytes&) = delete;
-  ~FileBytes() {
-    if (bytes_) FreePixels(bytes_, size_);
-  }
-  std::uint8_t* Allocate(std::size_t size) {
-    try {
-      bytes_ = static_cast<std::uint8_t*>(AllocatePixels(size));
-    } catch (const std::bad_alloc&) {
-      return nullptr;
-    }
-    size_ = size;
-    return bytes_;
-  }
-  std::span<const std::uint8_t> bytes() const { return {bytes_, size_}; }
-
- private:
-  std::uint8_t* bytes_ = nullptr;
-  std::size_t size_ = 0;
-};
-
 }  // namespace
 
 HANDLE LoadImageA(HANDLE instance, const char* name, unsigned type, std::int32_t width, std::int32_t height,
@@ -56,11 +31,13 @@ HANDLE LoadImageA(HANDLE instance, const char* name, unsigned type, std::int32_t
   if (width != 0 || height != 0) return 0;
   const std::filesystem::path path = ole::FilePath(ole::ToUtf8(ole::FromAnsi(name)));
   const codec::MappedFile mapped(path, kMaxFileBytes);
-  FileBytes file;
-  if (!mapped && codec::ReadFileInto(path, [&](std::size_t size) { return file.Allocate(size); }, kMaxFileBytes)) {
-    return 0;
+  std::vector<std::uint8_t> read;
+  if (!mapped) {
+    auto bytes = codec::ReadFileBytes(path, kMaxFileBytes);
+    if (!std::holds_alternative<std::vector<std::uint8_t>>(bytes)) return 0;
+    read = std::move(std::get<std::vector<std::uint8_t>>(bytes));
   }
-  const std::span<const std::uint8_t> data = mapped ? mapped.bytes() : file.bytes();
+  const std::span<const std::uint8_t> data = mapped ? mapped.bytes() : std::span<const std::uint8_t>(read);
   if (codec::Sniff(data) != codec::Format::Bmp) return 0;
   // Decoded straight into the bitmap: a plan tile is megabytes.
   std::shared_ptr<Bitmap> bitmap;

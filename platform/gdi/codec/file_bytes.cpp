@@ -5,8 +5,8 @@
 
 namespace gdi::codec {
 
-std::optional<DecodeError> ReadFileInto(const std::filesystem::path& path, const ByteTarget& target,
-                                        std::uint64_t maxBytes) {
+std::variant<std::vector<std::uint8_t>, DecodeError> ReadFileBytes(
+    const std::filesystem::path& path, std::uint64_t maxBytes) {
   namespace fs = std::filesystem;
   const std::string name = "\"" + path.string() + "\"";
   std::error_code ec;
@@ -27,26 +27,11 @@ std::optional<DecodeError> ReadFileInto(const std::filesystem::path& path, const
 
   std::ifstream in(path, std::ios::binary);
   if (!in) return DecodeError{"cannot open the file " + name};
-  std::uint8_t* bytes = target(static_cast<std::size_t>(size));
-  if (!bytes) return DecodeError{"no memory for the file " + name};
-  in.read(reinterpret_cast<char*>(bytes), static_cast<std::streamsize>(size));
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
   if (static_cast<std::uintmax_t>(in.gcount()) != size) {
     return DecodeError{"cannot read the whole file " + name};
   }
-  return std::nullopt;
-}
-
-std::variant<std::vector<std::uint8_t>, DecodeError> ReadFileBytes(
-    const std::filesystem::path& path, std::uint64_t maxBytes) {
-  std::vector<std::uint8_t> bytes;
-  const auto error = ReadFileInto(
-      path,
-      [&](std::size_t size) {
-        bytes.resize(size);
-        return bytes.data();
-      },
-      maxBytes);
-  if (error) return *error;
   return bytes;
 }
 

@@ -76,12 +76,6 @@ Decoded DecodeAny(std::span<const std::uint8_t> bytes, const Limits& limits = {}
 // Reads a whole file, refusing one larger than maxBytes.
 std::variant<std::vector<std::uint8_t>, DecodeError> ReadFileBytes(
     const std::filesystem::path& path, std::uint64_t maxBytes = std::uint64_t{1} << 31);
-// The same into memory the caller provides, which is neither cleared nor
-// copied on the way: given the file's size, where its bytes go, or null to
-// give up.
-using ByteTarget = std::function<std::uint8_t*(std::size_t size)>;
-std::optional<DecodeError> ReadFileInto(const std::filesystem::path& path, const ByteTarget& target,
-                                        std::uint64_t maxBytes = std::uint64_t{1} << 31);
 
 // A 24-bit bottom-up BMP of the pixels (alpha dropped).
 std::vector<std::uint8_t> EncodeBmp24(const Image& image);
