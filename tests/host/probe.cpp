@@ -124,6 +124,10 @@ void Probe::UserControl_Click() {
 
 void Probe::UserControl_DblClick() { RaiseEvent("DblClick"); }
 
+void Probe::UserControl_WriteProperties(ole::PropertyBag& PropBag) {
+  if (SaveAnError) PropBag.WriteProperty("Odd", ole::Variant::Missing(), ole::Variant(std::int16_t{0}));
+}
+
 const ole::Interface& Probe::dispatchInterface() const {
   static const ole::Interface face =
       ole::InterfaceBuilder<Probe>("_Probe", ole::Guid::From("{5D1C4F0E-7B2A-4C39-9E61-2A8F3B7D0C14}"))
@@ -144,6 +148,7 @@ const ole::Interface& Probe::dispatchInterface() const {
           .variable("FailOnClick", 10, &Probe::FailOnClick)
           .variable("RepeatWhileHeld", 11, &Probe::RepeatWhileHeld)
           .variable("FailOnTick", 12, &Probe::FailOnTick)
+          .variable("SaveAnError", 18, &Probe::SaveAnError)
           .build();
   return face;
 }

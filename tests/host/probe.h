@@ -44,6 +44,12 @@ class Probe : public forms::UserControl {
   ole::Bool FailOnClick;     // a click raises error 5 inside the control
   ole::Bool RepeatWhileHeld;  // a left press yields until the release
   ole::Bool FailOnTick;       // each tick raises error 6 after its event
+  ole::Bool SaveAnError;      // saves a property a text bag cannot hold
+
+ protected:
+  void UserControl_WriteProperties(ole::PropertyBag& PropBag) override;
+
+ public:
 
   const ole::Interface& dispatchInterface() const override;
   const ole::EventInterface* eventInterface() const override;

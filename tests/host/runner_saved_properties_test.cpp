@@ -123,6 +123,8 @@ TEST_F(SavedProperties, BadBagsAndTargetsStopTheRun) {
       {"object T Marvessa.TooltipCla\nsave T " + Quoted("t.bag"), Status::Malformed, "T is not a control"},
       {"create M Marvessa.ImgCementerio on F at 0 0 size 9 9\nsave M " + Quoted("no/such/folder/m.bag"),
        Status::HostFailure, "cannot save the properties of M to"},
+      {"create P Test.Probe on F at 0 0 size 9 9\nset P SaveAnError True\nsave P " + Quoted("p.bag"),
+       Status::HostFailure, "which a text property bag cannot store"},
   };
   for (const auto& c : cases) {
     const probe::ScriptRun run = probe::RunScript("form F 100 100\n" + c.body + "\nprint not reached\n");
