@@ -13,6 +13,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <malloc.h>
 #include <unistd.h>
 #include <vector>
 
@@ -152,6 +153,9 @@ Cemetery& Files() {
       made.shuffledStates += states[at];
       made.shuffledOtherStates += made.otherStates[at];
     }
+    // The pictures written are gone: their memory goes back to the system,
+    // so that the peak counts what the unit map holds.
+    malloc_trim(0);
     return made;
   }();
   return c;
