@@ -81,44 +81,96 @@ void MaskedRow(std::uint32_t* d, const std::uint32_t* s, std::int32_t from, std:
 }
 
 #if defined(__x86_64__)
-// Eight pixels, unless all eight are the neutral value.
 template <typename Op>
-__attribute__((target("avx2"))) inline void MaskedStep(std::uint32_t* d, const std::uint32_t* s, __m256i same) {
-  const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
-  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(p, same)) == -1) return;
-  auto* at = reinterpret_cast<__m256i*>(d);
-  const __m256i q = _mm256_loadu_si256(at);
+__attribute__((target("avx2"))) inline __m256i Apply8(__m256i s, __m256i d) {
   if constexpr (Op::kCode == 0xEE) {
-    _mm256_storeu_si256(at, _mm256_or_si256(q, p));
+    return _mm256_or_si256(d, s);
   } else if constexpr (Op::kCode == 0x88) {
-    _mm256_storeu_si256(at, _mm256_and_si256(q, p));
+    return _mm256_and_si256(d, s);
   } else {
-    _mm256_storeu_si256(at, _mm256_xor_si256(q, p));
+    return _mm256_xor_si256(d, s);
   }
 }
 
-// Eight pixels a step, for processors that have 256-bit vectors; the rest
-// of the row as above.
+__attribute__((target("avx2"))) inline bool AllNeutral(__m256i s, __m256i neutral) {
+  return _mm256_movemask_epi8(_mm256_cmpeq_epi32(s, neutral)) == -1;
+}
+
+// Eight pixels, unless all eight are the neutral value.
 template <typename Op>
-__attribute__((target("avx2"))) void MaskedBlockWide(std::uint32_t* dest, std::ptrdiff_t destStride,
-                                                     const std::uint32_t* source, std::ptrdiff_t sourceStride,
-                                                     std::int32_t count, std::int32_t rows, std::uint32_t neutral) {
-  const __m256i same = _mm256_set1_epi32(static_cast<int>(neutral));
-  // OR and AND give the same pixel when applied twice, so the last few
-  // pixels of a row can take one more step ending at the row's end, over
-  // pixels already done; XOR would undo them and finishes pixel by pixel.
-  constexpr bool kTwiceIsOnce = Op::kCode == 0xEE || Op::kCode == 0x88;
+__attribute__((target("avx2"))) inline void MaskedStep(std::uint32_t* d, const std::uint32_t* s, __m256i neutral) {
+  const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+  if (AllNeutral(p, neutral)) return;
+  auto* at = reinterpret_cast<__m256i*>(d);
+  _mm256_storeu_si256(at, Apply8<Op>(p, _mm256_loadu_si256(at)));
+}
+
+// A block the size of a unit (a picture drawn through its mask) is mostly
+// the first touch of its destination rows, which lie a stride apart: all of
+// them are asked for at once, with a little of each row to the right, where
+// the next unit along the row goes, so that memory serves them together
+// rather than one row after another. Its rows are short, so every step
+// writes rather than branching on neutral pixels: pixels hold no high byte,
+// so a neutral source pixel gives back the pixel as it was.
+constexpr std::int32_t kSmallRowsUpTo = 64;
+constexpr std::int32_t kSmallPixelsUpTo = 256;
+constexpr std::int32_t kFetchAheadBytes = 320;
+
+template <typename Op>
+__attribute__((target("avx2"))) void SmallBlockWide(std::uint32_t* dest, std::ptrdiff_t destStride,
+                                                    const std::uint32_t* source, std::ptrdiff_t sourceStride,
+                                                    std::int32_t count, std::int32_t rows) {
+  const std::int32_t bytes = count * static_cast<std::int32_t>(sizeof(std::uint32_t)) + kFetchAheadBytes;
+  for (std::int32_t r = 0; r < rows; ++r) {
+    // A prefetch never faults, so the bytes past the row's end need no check.
+    const char* row = reinterpret_cast<const char*>(dest + r * destStride);
+    for (std::int32_t b = 0; b < bytes; b += 64) _mm_prefetch(row + b, _MM_HINT_T0);
+  }
+  const std::int32_t whole = count / 8 * 8;
   for (std::int32_t r = 0; r < rows; ++r) {
     std::uint32_t* d = dest + r * destStride;
     const std::uint32_t* s = source + r * sourceStride;
-    std::int32_t i = 0;
-    for (; i + 8 <= count; i += 8) MaskedStep<Op>(d + i, s + i, same);
-    if (i == count) continue;
-    if constexpr (kTwiceIsOnce) {
-      MaskedStep<Op>(d + count - 8, s + count - 8, same);
-    } else {
-      MaskedRow<Op>(d, s, i, count, neutral);
+    // The last eight pixels are read before the other steps store theirs
+    // (see MaskedBlockWide).
+    auto* lastAt = reinterpret_cast<__m256i*>(d + count - 8);
+    const __m256i lastSource = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + count - 8));
+    const __m256i lastBefore = _mm256_loadu_si256(lastAt);
+    for (std::int32_t i = 0; i < whole; i += 8) {
+      auto* at = reinterpret_cast<__m256i*>(d + i);
+      const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+      _mm256_storeu_si256(at, Apply8<Op>(p, _mm256_loadu_si256(at)));
     }
+    if (whole != count) _mm256_storeu_si256(lastAt, Apply8<Op>(lastSource, lastBefore));
+  }
+}
+
+// Eight pixels a step, for processors that have 256-bit vectors. A row whose
+// width is not a multiple of eight ends with one more step over its last
+// eight pixels, computed from the row as it was before the other steps
+// stored theirs: the pixels both steps cover get the same value twice, and
+// the last step's load never waits on a store it only partly overlaps.
+template <typename Op>
+__attribute__((target("avx2"))) void MaskedBlockWide(std::uint32_t* dest, std::ptrdiff_t destStride,
+                                                     const std::uint32_t* source, std::ptrdiff_t sourceStride,
+                                                     std::int32_t count, std::int32_t rows, std::uint32_t value) {
+  const __m256i neutral = _mm256_set1_epi32(static_cast<int>(value));
+  if (rows <= kSmallRowsUpTo && count <= kSmallPixelsUpTo) {
+    SmallBlockWide<Op>(dest, destStride, source, sourceStride, count, rows);
+    return;
+  }
+  const std::int32_t whole = count / 8 * 8;
+  for (std::int32_t r = 0; r < rows; ++r) {
+    std::uint32_t* d = dest + r * destStride;
+    const std::uint32_t* s = source + r * sourceStride;
+    if (whole == count) {
+      for (std::int32_t i = 0; i < count; i += 8) MaskedStep<Op>(d + i, s + i, neutral);
+      continue;
+    }
+    auto* lastAt = reinterpret_cast<__m256i*>(d + count - 8);
+    const __m256i lastSource = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + count - 8));
+    const __m256i lastBefore = _mm256_loadu_si256(lastAt);
+    for (std::int32_t i = 0; i < whole; i += 8) MaskedStep<Op>(d + i, s + i, neutral);
+    if (!AllNeutral(lastSource, neutral)) _mm256_storeu_si256(lastAt, Apply8<Op>(lastSource, lastBefore));
   }
 }
 

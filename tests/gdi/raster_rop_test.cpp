@@ -93,7 +93,7 @@ TEST(RasterRop, BlocksOfRowsFollowTheirStrides) {
   }
   const std::uint32_t* lastRow = source.data() + (kRows - 1) * kSourceStride;
   // Widths of eight-, four- and one-pixel steps in every mix.
-  for (const std::int32_t count : {19, 13, 7, 3}) {
+  for (const std::int32_t count : {21, 19, 16, 13, 9, 8, 7, 3}) {
     for (const unsigned code : {0xCCu, 0xEEu, 0x88u, 0x66u, 0x33u, 0xF0u, 0x55u, 0xB8u}) {
       std::vector<std::uint32_t> dest(kDestStride * kRows);
       for (std::size_t i = 0; i < dest.size(); ++i) dest[i] = static_cast<std::uint32_t>(i * 0x010203u) & 0xFFFFFFu;
@@ -109,6 +109,36 @@ TEST(RasterRop, BlocksOfRowsFollowTheirStrides) {
                         : before[at];
           EXPECT_EQ(dest[at], want) << "width " << count << " code " << code << " row " << r << " pixel " << i;
         }
+      }
+    }
+  }
+}
+
+// Source pixels that leave the destination as it is (black for OR and XOR,
+// white for AND) leave it so, in blocks of unit size and in large ones
+// alike, whatever the mix of such pixels in a step.
+TEST(RasterRop, NeutralSourcePixelsLeaveTheDestinationWhole) {
+  struct Case {
+    unsigned code;
+    std::uint32_t neutral;
+  };
+  for (const Case c : {Case{0xEE, 0u}, Case{0x88, 0xFFFFFFu}, Case{0x66, 0u}}) {
+    for (const auto& [count, rows] : {std::pair{8, 3}, {13, 15}, {31, 31}, {300, 2}, {9, 70}}) {
+      const std::int32_t stride = count + 5;
+      std::vector<std::uint32_t> source(static_cast<std::size_t>(stride * rows)), dest(source.size());
+      std::uint32_t seed = 5;
+      for (std::size_t i = 0; i < source.size(); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        source[i] = seed % 3 == 0 ? (seed >> 8) & 0xFFFFFFu : c.neutral;
+        dest[i] = (seed ^ 0xA5A5A5u) & 0xFFFFFFu;
+      }
+      const std::vector<std::uint32_t> before = dest;
+      detail::RopRows(static_cast<std::uint8_t>(c.code), dest.data(), stride, source.data(), stride, 0, count, rows);
+      for (std::size_t i = 0; i < dest.size(); ++i) {
+        const bool inBlock = static_cast<std::int32_t>(i % static_cast<std::size_t>(stride)) < count;
+        const std::uint32_t want =
+            inBlock ? detail::ApplyRop(static_cast<std::uint8_t>(c.code), 0, source[i], before[i]) : before[i];
+        ASSERT_EQ(dest[i], want) << "code " << c.code << " width " << count << " rows " << rows << " at " << i;
       }
     }
   }

@@ -2,6 +2,7 @@
 // surface edges, lines and characters without glyphs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -78,6 +79,66 @@ TEST(TextDraw, RunDrawsInItsColourInsideItsCellBox) {
     }
     EXPECT_GT(textPixels, 0);
     EXPECT_EQ(blended == 0, c.solid);
+  }
+}
+
+// Every pixel under a run moves towards the text colour in proportion to
+// its coverage, rounded to nearest, whatever lay there (the high byte
+// included); uncovered pixels keep every bit. The coverage is read off the
+// same run drawn in white on black. Solid fonts cover fully or not at all.
+TEST(TextDraw, EachPixelTakesTheTextColourByItsCoverage) {
+  struct Case {
+    std::int32_t height;
+    std::uint8_t quality;
+    const char* face;
+    std::int32_t weight;
+    bool solid;
+  };
+  const Case cases[] = {
+      {-31, ANTIALIASED_QUALITY, "Arial", 0, false},
+      {8, DRAFT_QUALITY, "", 800, true},  // a unit number
+      {-16, NONANTIALIASED_QUALITY, "Arial", 0, true},
+      {-40, DRAFT_QUALITY, "", 0, true},
+  };
+  const COLORREF colour = RGB(30, 140, 250);
+  const std::uint32_t text = PixelFromColor(colour);
+  for (const Case& c : cases) {
+    const FontRef font = Font(c.height, c.quality, c.face, c.weight);
+    for (const std::u16string run : {u"8", u"@W", u"g1i", u"%&#MN", u"12345"}) {
+      SCOPED_TRACE(std::to_string(c.height) + " " + std::string(run.begin(), run.end()));
+      Canvas coverage(160, 50, 0);
+      DrawText(*font, run, coverage.view(), 3, 2, DrawOptions{RGB(255, 255, 255)});
+      Canvas canvas(160, 50);
+      std::uint32_t seed = 99;
+      for (std::uint32_t& p : canvas.pixels) {
+        seed = seed * 1664525u + 1013904223u;
+        p = seed;
+      }
+      const std::vector<std::uint32_t> before = canvas.pixels;
+      DrawText(*font, run, canvas.view(), 3, 2, DrawOptions{colour});
+      int partial = 0, full = 0;
+      for (std::int32_t y = 0; y < canvas.height; ++y) {
+        for (std::int32_t x = 0; x < canvas.width; ++x) {
+          const std::uint32_t old = before[static_cast<std::size_t>(y * canvas.width + x)];
+          const std::uint32_t alpha = coverage.at(x, y) & 0xFF;
+          std::uint32_t want = old;
+          if (alpha == 255) {
+            ++full;
+            want = text;
+          } else if (alpha > 0) {
+            ++partial;
+            want = 0;
+            for (int shift = 0; shift <= 16; shift += 8) {
+              const std::uint32_t v = ((text >> shift) & 0xFF) * alpha + ((old >> shift) & 0xFF) * (255 - alpha);
+              want |= static_cast<std::uint32_t>(std::lround(v / 255.0)) << shift;
+            }
+          }
+          ASSERT_EQ(canvas.at(x, y), want) << x << "," << y << " coverage " << alpha;
+        }
+      }
+      EXPECT_GT(full, 0);
+      EXPECT_EQ(partial == 0, c.solid);
+    }
   }
 }
 

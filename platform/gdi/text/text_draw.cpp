@@ -2,6 +2,8 @@
 // run's origin and clipped per pixel, so a run drawn partly outside a
 // surface puts exactly the pixels inside it that a larger surface would get.
 #include <algorithm>
+#include <cstring>
+#include <vector>
 #include <initializer_list>
 #include <mutex>
 #include <utility>
@@ -10,6 +12,11 @@
 #include "platform/gdi/text/font.h"
 #include "platform/gdi/text/glyph_cache.h"
 #include "platform/gdi/text/utf16.h"
+#include "platform/gdi/wide_vectors.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace gdi::text {
 namespace {
@@ -52,20 +59,86 @@ std::uint32_t Blend(std::uint32_t dst, std::uint32_t src, std::uint32_t alpha) {
   return out;
 }
 
-void DrawGlyph(const SurfaceView& surface, const Box& clip, const Glyph& glyph, std::int64_t originX,
+void CoverRow(std::uint32_t* row, const std::uint8_t* coverage, std::int64_t count, std::uint32_t pixel) {
+  for (std::int64_t x = 0; x < count; ++x) {
+    const std::uint32_t alpha = coverage[x];
+    if (alpha == 0) continue;
+    row[x] = alpha == 255 ? pixel : Blend(row[x], pixel, alpha);
+  }
+}
+
+// The rows of the glyph inside `box`.
+struct GlyphRows {
+  const Glyph& glyph;
+  std::int64_t originX, originY;
+  const std::uint8_t* Coverage(std::int64_t y, std::int64_t x) const {
+    return glyph.coverage.data() + static_cast<std::size_t>(y - originY) * static_cast<std::size_t>(glyph.width) +
+           static_cast<std::size_t>(x - originX);
+  }
+};
+
+void DrawSmoothGlyph(const SurfaceView& surface, const Box& box, const GlyphRows& rows, std::uint32_t pixel) {
+  for (std::int64_t y = box.top; y < box.bottom; ++y) {
+    CoverRow(surface.row(static_cast<std::int32_t>(y)) + box.left, rows.Coverage(y, box.left),
+             box.right - box.left, pixel);
+  }
+}
+
+#if defined(__x86_64__)
+// Eight coverage bytes from `at` on, as far as the glyph has them (the rest
+// zero): near the glyph's end they are read from its last eight bytes and
+// shifted into place.
+std::uint64_t EightBytes(const std::uint8_t* at, const std::vector<std::uint8_t>& coverage) {
+  const std::uint8_t* end = coverage.data() + coverage.size();
+  const std::ptrdiff_t left = end - at;
+  std::uint64_t bytes = 0;
+  if (left >= 8) {
+    std::memcpy(&bytes, at, sizeof bytes);
+  } else if (coverage.size() >= 8) {
+    std::memcpy(&bytes, end - 8, sizeof bytes);
+    bytes >>= 8 * (8 - left);
+  } else {
+    for (std::ptrdiff_t k = left - 1; k >= 0; --k) bytes = bytes << 8 | at[k];
+  }
+  return bytes;
+}
+
+// A solid glyph (coverage 0 or 255 only), eight pixels a step: the coverage
+// bytes, widened, are the mask of the pixels that take the text colour, so
+// rows are written without reading them and without a branch per pixel.
+// Bytes past a row belong to the next one and are masked off.
+__attribute__((target("avx2"))) void DrawSolidGlyph(const SurfaceView& surface, const Box& box,
+                                                    const GlyphRows& rows, std::uint32_t pixel) {
+  const __m256i text = _mm256_set1_epi32(static_cast<int>(pixel));
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const std::int64_t count = box.right - box.left;
+  for (std::int64_t y = box.top; y < box.bottom; ++y) {
+    std::uint32_t* row = surface.row(static_cast<std::int32_t>(y)) + box.left;
+    const std::uint8_t* coverage = rows.Coverage(y, box.left);
+    for (std::int64_t x = 0; x < count; x += 8) {
+      const auto inRow = static_cast<int>(std::min<std::int64_t>(count - x, 8));
+      const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(inRow), lanes);
+      const auto bytes = static_cast<long long>(EightBytes(coverage + x, rows.glyph.coverage));
+      const __m256i covered = _mm256_cvtepi8_epi32(_mm_cvtsi64_si128(bytes));
+      _mm256_maskstore_epi32(reinterpret_cast<int*>(row + x), _mm256_and_si256(covered, inside), text);
+    }
+  }
+}
+#endif
+
+void DrawGlyph(const SurfaceView& surface, const Box& clip, const Glyph& glyph, [[maybe_unused]] bool solid,
+               std::int64_t originX,
                std::int64_t originY, std::uint32_t pixel) {
   const Box box = Intersect(clip, Box{originX, originY, originX + glyph.width, originY + glyph.rows});
   if (box.Empty()) return;
-  for (std::int64_t y = box.top; y < box.bottom; ++y) {
-    std::uint32_t* row = surface.row(static_cast<std::int32_t>(y));
-    const std::uint8_t* coverage =
-        glyph.coverage.data() + static_cast<std::size_t>(y - originY) * static_cast<std::size_t>(glyph.width);
-    for (std::int64_t x = box.left; x < box.right; ++x) {
-      const std::uint32_t alpha = coverage[x - originX];
-      if (alpha == 0) continue;
-      row[x] = alpha == 255 ? pixel : Blend(row[x], pixel, alpha);
-    }
+  const GlyphRows rows{glyph, originX, originY};
+#if defined(__x86_64__)
+  if (solid && detail::HasWideVectors()) {
+    DrawSolidGlyph(surface, box, rows, pixel);
+    return;
   }
+#endif
+  DrawSmoothGlyph(surface, box, rows, pixel);
 }
 
 }  // namespace
@@ -97,7 +170,7 @@ void DrawText(const Font& font, std::u16string_view text, const SurfaceView& sur
   std::int64_t pen = x;
   for (std::size_t i = 0; i < text.size();) {
     const Glyph& glyph = GetGlyph(font, NextCodePoint(text, i));
-    DrawGlyph(surface, clip, glyph, pen + glyph.left, baseline - glyph.top, pixel);
+    DrawGlyph(surface, clip, glyph, font.monochrome, pen + glyph.left, baseline - glyph.top, pixel);
     pen += glyph.advance;
   }
 
