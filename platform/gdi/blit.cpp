@@ -181,7 +181,6 @@ bool SameSizeCopy(const Canvas& dest, const DeviceContext& destDc, const Canvas&
     sink.width = width;
     CopyRows(pixels, x, y, sink);
   } else {
-    PrefetchRows(dest, left + x.begin, top + y.begin, width, height);
     RopSink sink(dest, left + x.begin, top + y.begin, RopCode(rop), PatternPixel(destDc, dest));
     sink.width = width;
     sink.quantize = dest.monochrome && filter == Filter::Smooth;
