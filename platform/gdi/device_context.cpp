@@ -44,8 +44,11 @@ bool MakeCanvas(const DeviceContext& dc, Canvas& canvas) {
   canvas.monochrome = bitmap.monochrome;
   canvas.origin = dc.origin;
   const RECT whole{0, 0, bitmap.width, bitmap.height};
-  canvas.bounds = dc.isTarget ? Intersect(whole, dc.targetClip) : whole;
-  canvas.clip = dc.suppressed ? RECT{} : canvas.bounds;
+  // Both from one local: reading the bounds back from the canvas just after
+  // writing them would wait on the stores.
+  const RECT bounds = dc.isTarget ? Intersect(whole, dc.targetClip) : whole;
+  canvas.bounds = bounds;
+  canvas.clip = dc.suppressed ? RECT{} : bounds;
   return true;
 }
 
