@@ -88,13 +88,12 @@ void DrawSmoothGlyph(const SurfaceView& surface, const Box& box, const GlyphRows
 // Eight coverage bytes from `at` on, as far as the glyph has them (the rest
 // zero): near the glyph's end they are read from its last eight bytes and
 // shifted into place.
-std::uint64_t EightBytes(const std::uint8_t* at, const std::vector<std::uint8_t>& coverage) {
-  const std::uint8_t* end = coverage.data() + coverage.size();
+std::uint64_t EightBytes(const std::uint8_t* at, const std::uint8_t* begin, const std::uint8_t* end) {
   const std::ptrdiff_t left = end - at;
   std::uint64_t bytes = 0;
   if (left >= 8) {
     std::memcpy(&bytes, at, sizeof bytes);
-  } else if (coverage.size() >= 8) {
+  } else if (end - begin >= 8) {
     std::memcpy(&bytes, end - 8, sizeof bytes);
     bytes >>= 8 * (8 - left);
   } else {
@@ -106,19 +105,24 @@ std::uint64_t EightBytes(const std::uint8_t* at, const std::vector<std::uint8_t>
 // A solid glyph (coverage 0 or 255 only), eight pixels a step: the coverage
 // bytes, widened, are the mask of the pixels that take the text colour, so
 // rows are written without reading them and without a branch per pixel.
-// Bytes past a row belong to the next one and are masked off.
+// Bytes past a row belong to the next one and are masked off. The glyph's
+// layout is read once, into locals the stores cannot touch.
 __attribute__((target("avx2"))) void DrawSolidGlyph(const SurfaceView& surface, const Box& box,
                                                     const GlyphRows& rows, std::uint32_t pixel) {
   const __m256i text = _mm256_set1_epi32(static_cast<int>(pixel));
   const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   const std::int64_t count = box.right - box.left;
-  for (std::int64_t y = box.top; y < box.bottom; ++y) {
-    std::uint32_t* row = surface.row(static_cast<std::int32_t>(y)) + box.left;
-    const std::uint8_t* coverage = rows.Coverage(y, box.left);
+  const std::uint8_t* const begin = rows.glyph.coverage.data();
+  const std::uint8_t* const end = begin + rows.glyph.coverage.size();
+  const auto glyphWidth = static_cast<std::ptrdiff_t>(rows.glyph.width);
+  const std::ptrdiff_t stride = surface.stride;
+  const std::uint8_t* coverage = rows.Coverage(box.top, box.left);
+  std::uint32_t* row = surface.row(static_cast<std::int32_t>(box.top)) + box.left;
+  for (std::int64_t y = box.top; y < box.bottom; ++y, row += stride, coverage += glyphWidth) {
     for (std::int64_t x = 0; x < count; x += 8) {
       const auto inRow = static_cast<int>(std::min<std::int64_t>(count - x, 8));
       const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(inRow), lanes);
-      const auto bytes = static_cast<long long>(EightBytes(coverage + x, rows.glyph.coverage));
+      const auto bytes = static_cast<long long>(EightBytes(coverage + x, begin, end));
       const __m256i covered = _mm256_cvtepi8_epi32(_mm_cvtsi64_si128(bytes));
       _mm256_maskstore_epi32(reinterpret_cast<int*>(row + x), _mm256_and_si256(covered, inside), text);
     }
