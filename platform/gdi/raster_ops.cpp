@@ -120,11 +120,15 @@ template <typename Op>
 __attribute__((target("avx2"))) void SmallBlockWide(std::uint32_t* dest, std::ptrdiff_t destStride,
                                                     const std::uint32_t* source, std::ptrdiff_t sourceStride,
                                                     std::int32_t count, std::int32_t rows) {
-  const std::int32_t bytes = count * static_cast<std::int32_t>(sizeof(std::uint32_t)) + kFetchAheadBytes;
-  for (std::int32_t r = 0; r < rows; ++r) {
-    // A prefetch never faults, so the bytes past the row's end need no check.
-    const char* row = reinterpret_cast<const char*>(dest + r * destStride);
-    for (std::int32_t b = 0; b < bytes; b += 64) _mm_prefetch(row + b, _MM_HINT_T0);
+  // A picture goes on through its mask by OR first: that step is the one
+  // that meets the rows first, the AND after it finds them fetched.
+  if constexpr (Op::kCode == 0xEE) {
+    const std::int32_t bytes = count * static_cast<std::int32_t>(sizeof(std::uint32_t)) + kFetchAheadBytes;
+    for (std::int32_t r = 0; r < rows; ++r) {
+      // A prefetch never faults, so the bytes past the row's end need no check.
+      const char* row = reinterpret_cast<const char*>(dest + r * destStride);
+      for (std::int32_t b = 0; b < bytes; b += 64) _mm_prefetch(row + b, _MM_HINT_T0);
+    }
   }
   const std::int32_t whole = count / 8 * 8;
   for (std::int32_t r = 0; r < rows; ++r) {
