@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 #include <string_view>
 #include <string>
 
@@ -64,23 +63,26 @@ long OrderOfMagnitude(const std::string& clean) {
 }
 
 // Text that is only an optional sign and 1 to 15 digits (most number
-// texts): the whole number, exact as an integer. Empty otherwise.
+// texts): true, with the whole number, exact as an integer. (An out value
+// rather than an optional: the optional came back through memory, and its
+// reading waited on its writing.)
 template <typename Char>
-std::optional<double> PlainWhole(std::basic_string_view<Char> text) {
+bool PlainWhole(std::basic_string_view<Char> text, double& value) {
   const std::size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-  if (text.size() <= sign || text.size() - sign > 15) return std::nullopt;
+  if (text.size() <= sign || text.size() - sign > 15) return false;
   std::int64_t whole = 0;
   for (std::size_t i = sign; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    if (text[i] < '0' || text[i] > '9') return false;
     whole = whole * 10 + (text[i] - '0');
   }
   const auto magnitude = static_cast<double>(whole);
-  return text[0] == '-' ? -magnitude : magnitude;
+  value = text[0] == '-' ? -magnitude : magnitude;
+  return true;
 }
 
 // Converts "[-]digits[.digits][e[-]digits]" in ASCII.
 ParsedNumber FromClean(const std::string& clean) {
-  if (const auto whole = PlainWhole(std::string_view(clean))) return {ParsedNumber::Status::Ok, *whole};
+  if (double whole = 0; PlainWhole(std::string_view(clean), whole)) return {ParsedNumber::Status::Ok, whole};
   double value = 0;
   const auto [end, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
   if (ec == std::errc::result_out_of_range) {
@@ -183,7 +185,7 @@ ParsedNumber ParseNumber(StringView s, const Locale& locale) {
   while (n > i && IsParseBlank(s[n - 1])) --n;
   s = s.substr(0, n);
   if (i >= n) return {};
-  if (const auto whole = PlainWhole(s.substr(i))) return {ParsedNumber::Status::Ok, *whole};
+  if (double whole = 0; PlainWhole(s.substr(i), whole)) return {ParsedNumber::Status::Ok, whole};
 
   if (s[i] == u'&' && i + 1 < n) {
     const char16_t kind = s[i + 1];
@@ -239,7 +241,7 @@ ParsedNumber ParseNumber(StringView s, const Locale& locale) {
 }
 
 double LeadingNumber(StringView s) {
-  if (const auto whole = PlainWhole(s)) return *whole;
+  if (double whole = 0; PlainWhole(s, whole)) return whole;
   std::size_t i = 0;
   const auto skipBlanks = [&] {
     while (i < s.size() && IsValBlank(s[i])) ++i;
