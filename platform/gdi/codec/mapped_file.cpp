@@ -5,7 +5,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace gdi::codec {
+
+namespace {
+
+// Pages are given back this many bytes at a time. The pages ahead come in
+// as they are read, a few at each fault, which costs no more than mapping
+// the whole file up front.
+constexpr std::size_t kStep = std::size_t{1} << 20;
+
+std::size_t PageStart(std::size_t offset) {
+  static const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  return offset / page * page;
+}
+
+}  // namespace
 
 MappedFile::MappedFile(const std::filesystem::path& path, std::uint64_t maxBytes) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -14,8 +30,7 @@ MappedFile::MappedFile(const std::filesystem::path& path, std::uint64_t maxBytes
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
       static_cast<std::uint64_t>(info.st_size) <= maxBytes) {
     const auto size = static_cast<std::size_t>(info.st_size);
-    // Populated up front: one call maps every page instead of a fault per page.
-    void* p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    void* p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
     if (p != MAP_FAILED) {
       bytes_ = static_cast<const std::uint8_t*>(p);
       size_ = size;
@@ -26,6 +41,17 @@ MappedFile::MappedFile(const std::filesystem::path& path, std::uint64_t maxBytes
 
 MappedFile::~MappedFile() {
   if (bytes_) ::munmap(const_cast<std::uint8_t*>(bytes_), size_);
+}
+
+void MappedFile::ReadUpTo(std::size_t offset) {
+  if (!bytes_ || offset < released_ + kStep) return;
+  // Whole pages behind the reader only: the page it is in is still read.
+  const std::size_t upTo = PageStart(std::min(offset, size_));
+  if (upTo <= released_) return;
+  // The pages of a private read-only mapping of a file are clean: giving
+  // them back loses nothing.
+  ::madvise(const_cast<std::uint8_t*>(bytes_) + released_, upTo - released_, MADV_DONTNEED);
+  released_ = upTo;
 }
 
 }  // namespace gdi::codec
