@@ -11,9 +11,8 @@ namespace gdi::codec {
 
 namespace {
 
-// Pages are given back this many bytes at a time. The pages ahead come in
-// as they are read, a few at each fault, which costs no more than mapping
-// the whole file up front.
+// What is resident of a file read through: about a step behind the reader
+// and a step ahead of it.
 constexpr std::size_t kStep = std::size_t{1} << 20;
 
 std::size_t PageStart(std::size_t offset) {
@@ -34,6 +33,7 @@ MappedFile::MappedFile(const std::filesystem::path& path, std::uint64_t maxBytes
     if (p != MAP_FAILED) {
       bytes_ = static_cast<const std::uint8_t*>(p);
       size_ = size;
+      MapIn(kStep);
     }
   }
   ::close(fd);
@@ -43,15 +43,30 @@ MappedFile::~MappedFile() {
   if (bytes_) ::munmap(const_cast<std::uint8_t*>(bytes_), size_);
 }
 
+// A step's pages in one call: a decode that takes them a fault at a time
+// is several per cent slower. Where the system does not offer the call, the
+// faults do the same work.
+void MappedFile::MapIn(std::size_t to) {
+  to = std::min(to, size_);
+  if (to <= mapped_) return;
+#ifdef MADV_POPULATE_READ
+  const std::size_t from = PageStart(mapped_);
+  ::madvise(const_cast<std::uint8_t*>(bytes_) + from, to - from, MADV_POPULATE_READ);
+#endif
+  mapped_ = to;
+}
+
 void MappedFile::ReadUpTo(std::size_t offset) {
   if (!bytes_ || offset < released_ + kStep) return;
   // Whole pages behind the reader only: the page it is in is still read.
   const std::size_t upTo = PageStart(std::min(offset, size_));
-  if (upTo <= released_) return;
-  // The pages of a private read-only mapping of a file are clean: giving
-  // them back loses nothing.
-  ::madvise(const_cast<std::uint8_t*>(bytes_) + released_, upTo - released_, MADV_DONTNEED);
-  released_ = upTo;
+  if (upTo > released_) {
+    // The pages of a private read-only mapping of a file are clean: giving
+    // them back loses nothing.
+    ::madvise(const_cast<std::uint8_t*>(bytes_) + released_, upTo - released_, MADV_DONTNEED);
+    released_ = upTo;
+  }
+  MapIn(offset + kStep);
 }
 
 }  // namespace gdi::codec
