@@ -1,10 +1,12 @@
 #include "platform/forms/surface.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/forms/color.h"
 #include "platform/forms/font_map.h"
 #include "platform/forms/picture.h"
+#include "platform/gdi/bitmap.h"
 #include "platform/gdi/gdi.h"
 #include "platform/ole/error.h"
 #include "platform/user/guard.h"
@@ -42,6 +44,20 @@ int PenStyle(std::int16_t drawStyle) {
   return drawStyle == 6 ? gdi::PS_INSIDEFRAME : drawStyle;
 }
 
+bool Positive(gdi::SIZE size) { return size.cx > 0 && size.cy > 0; }
+
+// A size the drawing layer makes bitmaps of. An image of another size is
+// made at once, so that it fails as the drawing layer fails it.
+bool CanHoldPixels(gdi::SIZE size) {
+  return Positive(size) && size.cx <= gdi::kMaxBitmapSide && size.cy <= gdi::kMaxBitmapSide &&
+         std::int64_t{size.cx} * size.cy <= gdi::kMaxBitmapPixels;
+}
+
+bool HasPicture(const ole::ObjectPtr& object) {
+  const auto* picture = dynamic_cast<const ole::StdPicture*>(object.get());
+  return picture && picture->Handle();
+}
+
 }  // namespace
 
 Surface::Surface() : font_(ole::StdFont::Create()), selected_(std::make_unique<Selected>()) {}
@@ -55,6 +71,7 @@ void Surface::SetAutoRedraw(bool value) {
   if (value && windowDC_) {
     // The persistent image starts as what the window shows.
     ResizeImage();
+    MakeImage();
     const gdi::SIZE size = ClientPixels();
     gdi::BitBlt(imageDC_, 0, 0, size.cx, size.cy, windowDC_, 0, 0, gdi::SRCCOPY);
   }
@@ -146,6 +163,7 @@ void Surface::SetFontSize(float points) {
 gdi::HDC Surface::hDC() { return DrawingDC(); }
 
 gdi::HDC Surface::DrawingDC() {
+  if (autoRedraw_) MakeImage();
   const gdi::HDC dc = autoRedraw_ ? imageDC_ : windowDC_;
   if (dc) SyncDC(dc);
   return dc;
@@ -198,11 +216,12 @@ void Surface::DetachWindow() {
     windowDC_ = 0;
   }
   if (imageDC_) {
-    gdi::SelectObject(imageDC_, imageDefault_);
+    if (imageMade_) gdi::SelectObject(imageDC_, imageDefault_);
     gdi::DeleteDC(imageDC_);
     gdi::DeleteObject(image_);
     imageDC_ = 0;
     image_ = 0;
+    imageMade_ = false;
     imageSize_ = {};
   }
 }
@@ -210,31 +229,75 @@ void Surface::DetachWindow() {
 void Surface::ResizeImage() {
   const gdi::SIZE size = ClientPixels();
   if (imageDC_ && size == imageSize_) return;
-  const gdi::HBITMAP bitmap = gdi::CreateCompatibleBitmap(0, size.cx > 0 ? size.cx : 1, size.cy > 0 ? size.cy : 1);
+  const gdi::COLORREF backColor = TranslateColor(backColor_);
+  // The new image is the back colour with the top-left of the old one over
+  // it. When that keeps nothing, or keeps pixels not made that are all the
+  // back colour, the new image is one colour and its pixels need not be made.
+  const bool keepsNothing = !imageDC_ || !Positive(imageSize_);
+  const bool oneColour = CanHoldPixels(size) && (keepsNothing || (!imageMade_ && imageFill_ == backColor));
+  const gdi::HBITMAP bitmap =
+      oneColour ? 0 : gdi::CreateCompatibleBitmap(0, size.cx > 0 ? size.cx : 1, size.cy > 0 ? size.cy : 1);
   const gdi::HDC dc = gdi::CreateCompatibleDC(0);
-  const gdi::HGDIOBJ original = gdi::SelectObject(dc, bitmap);
+  const gdi::HGDIOBJ original = oneColour ? 0 : gdi::SelectObject(dc, bitmap);
   SyncDC(dc);
-  const gdi::RECT all{0, 0, size.cx, size.cy};
-  const gdi::HBRUSH back = gdi::CreateSolidBrush(TranslateColor(backColor_));
-  gdi::FillRect(dc, all, back);
-  gdi::DeleteObject(back);
+  if (!oneColour) {
+    const gdi::RECT all{0, 0, size.cx, size.cy};
+    const gdi::HBRUSH back = gdi::CreateSolidBrush(backColor);
+    gdi::FillRect(dc, all, back);
+    gdi::DeleteObject(back);
+  }
   if (imageDC_) {
-    // What was drawn stays, top-left.
-    gdi::BitBlt(dc, 0, 0, imageSize_.cx, imageSize_.cy, imageDC_, 0, 0, gdi::SRCCOPY);
-    gdi::SelectObject(imageDC_, imageDefault_);
+    // What was drawn stays, top-left. Where the new bitmap could not be
+    // made, the copy lands on the device context's own monochrome one,
+    // through a conversion that needs the old pixels themselves.
+    if (!oneColour && !bitmap) MakeImage();
+    if (!oneColour) CopyImage(dc, imageSize_);
+    if (imageMade_) gdi::SelectObject(imageDC_, imageDefault_);
     gdi::DeleteDC(imageDC_);
     gdi::DeleteObject(image_);
   }
   imageDC_ = dc;
   image_ = bitmap;
+  imageMade_ = !oneColour;
   imageDefault_ = static_cast<gdi::HBITMAP>(original);
   imageSize_ = size;
+  imageFill_ = backColor;
+}
+
+void Surface::MakeImage() {
+  if (!imageDC_ || imageMade_) return;
+  image_ = gdi::CreateCompatibleBitmap(0, imageSize_.cx, imageSize_.cy);
+  imageDefault_ = static_cast<gdi::HBITMAP>(gdi::SelectObject(imageDC_, image_));
+  imageMade_ = true;
+  const gdi::HBRUSH fill = gdi::CreateSolidBrush(imageFill_);
+  gdi::FillRect(imageDC_, gdi::RECT{0, 0, imageSize_.cx, imageSize_.cy}, fill);
+  gdi::DeleteObject(fill);
 }
 
 void Surface::ClearImage() {
   if (!ContainerWindow()) return;
   ResizeImage();
+  if (!imageMade_ && !HasPicture(picture_)) {
+    // Cleared to the back colour alone: still one colour, still not made.
+    imageFill_ = TranslateColor(backColor_);
+    return;
+  }
+  // A picture is drawn as it is now: the image keeps that even if the
+  // picture's bitmap is drawn on later.
+  MakeImage();
   Erase(imageDC_);
+}
+
+void Surface::CopyImage(gdi::HDC to, gdi::SIZE size) {
+  if (imageMade_) {
+    gdi::BitBlt(to, 0, 0, size.cx, size.cy, imageDC_, 0, 0, gdi::SRCCOPY);
+    return;
+  }
+  // What that copy gives of pixels not made: their colour, where the image
+  // reaches.
+  const gdi::HBRUSH fill = gdi::CreateSolidBrush(imageFill_);
+  gdi::FillRect(to, gdi::RECT{0, 0, std::min(size.cx, imageSize_.cx), std::min(size.cy, imageSize_.cy)}, fill);
+  gdi::DeleteObject(fill);
 }
 
 void Surface::Erase(gdi::HDC dc) {
@@ -265,8 +328,7 @@ void Surface::Overlay(gdi::HDC dc) {
 
 void Surface::ShowImage() {
   if (!windowDC_ || !imageDC_) return;
-  const gdi::SIZE size = ClientPixels();
-  gdi::BitBlt(windowDC_, 0, 0, size.cx, size.cy, imageDC_, 0, 0, gdi::SRCCOPY);
+  CopyImage(windowDC_, ClientPixels());
   Overlay(windowDC_);
 }
 
@@ -342,7 +404,11 @@ ole::ObjectPtr Surface::Image() {
   const gdi::HBITMAP copy = gdi::CreateCompatibleBitmap(0, size.cx, size.cy);
   const gdi::HDC dc = gdi::CreateCompatibleDC(0);
   const gdi::HGDIOBJ old = gdi::SelectObject(dc, copy);
-  gdi::BitBlt(dc, 0, 0, size.cx, size.cy, from, 0, 0, gdi::SRCCOPY);
+  if (autoRedraw_) {
+    CopyImage(dc, size);
+  } else {
+    gdi::BitBlt(dc, 0, 0, size.cx, size.cy, from, 0, 0, gdi::SRCCOPY);
+  }
   gdi::SelectObject(dc, old);
   gdi::DeleteDC(dc);
   return PictureFromBitmap(copy);

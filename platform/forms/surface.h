@@ -139,7 +139,10 @@ class Surface : public Container {
   void SyncDC(gdi::HDC dc);
   int BackgroundMode() const;
   void ResizeImage();
+  void MakeImage();
   void ClearImage();
+  // The image's top-left size.cx x size.cy onto `to`, as a copy from it.
+  void CopyImage(gdi::HDC to, gdi::SIZE size);
   void Erase(gdi::HDC dc);
   void Repaint(bool notify);
   void Overlay(gdi::HDC dc);
@@ -165,12 +168,20 @@ class Surface : public Container {
   bool fontTransparent_ = true;
   std::shared_ptr<ole::StdFont> font_;
 
-  // Device contexts: one on the window, one on the persistent image.
+  // Device contexts: one on the window, one on the persistent image. The
+  // image's pixels are made only when something needs what they hold: its
+  // device context is taken, it is drawn on, a picture is drawn into it, it
+  // starts as a copy of the window. Until then the image is all imageFill_,
+  // of a size a bitmap can have, and its device context exists and is kept
+  // as it would be with the pixels, so that they are made as they would
+  // have been.
   gdi::HDC windowDC_ = 0;
   gdi::HDC imageDC_ = 0;
   gdi::HBITMAP image_ = 0;
   gdi::HBITMAP imageDefault_ = 0;  // the memory DC's own bitmap, put back before deleting
   gdi::SIZE imageSize_{};
+  bool imageMade_ = false;
+  gdi::COLORREF imageFill_ = 0;
   struct Selected;
   std::unique_ptr<Selected> selected_;
   bool painting_ = false;

@@ -30,7 +30,7 @@ HANDLE LoadImageA(HANDLE instance, const char* name, unsigned type, std::int32_t
   if (instance != 0 || !name || type != IMAGE_BITMAP || !(flags & LR_LOADFROMFILE)) return 0;
   if (width != 0 || height != 0) return 0;
   const std::filesystem::path path = ole::FilePath(ole::ToUtf8(ole::FromAnsi(name)));
-  const codec::MappedFile mapped(path, kMaxFileBytes);
+  codec::MappedFile mapped(path, kMaxFileBytes);
   std::vector<std::uint8_t> read;
   if (!mapped) {
     auto bytes = codec::ReadFileBytes(path, kMaxFileBytes);
@@ -39,14 +39,19 @@ HANDLE LoadImageA(HANDLE instance, const char* name, unsigned type, std::int32_t
   }
   const std::span<const std::uint8_t> data = mapped ? mapped.bytes() : std::span<const std::uint8_t>(read);
   if (codec::Sniff(data) != codec::Format::Bmp) return 0;
-  // Decoded straight into the bitmap: a plan tile is megabytes.
+  // Decoded straight into the bitmap: a plan tile is megabytes. The pages
+  // of the file already decoded go back as the decode goes, so that the
+  // file is not resident whole beside the pixels it becomes.
   std::shared_ptr<Bitmap> bitmap;
   bool alpha = false;
-  const auto error = codec::DecodeBmpInto(data, [&](const codec::ImageShape& shape) -> std::uint32_t* {
+  const auto target = [&](const codec::ImageShape& shape) -> std::uint32_t* {
     bitmap = MakeUnsetBitmap(shape.width, shape.height);
     alpha = shape.hasAlpha;
     return bitmap ? bitmap->pixels.data() : nullptr;
-  });
+  };
+  codec::ReadProgress progress;
+  if (mapped) progress = [&mapped](std::size_t offset) { mapped.ReadUpTo(offset); };
+  const auto error = codec::DecodeBmpInto(data, target, {}, progress);
   if (error || !bitmap) return 0;
   if (alpha) {
     for (std::uint32_t& p : bitmap->pixels) p &= 0xFFFFFFu;  // a DIB section keeps colour only

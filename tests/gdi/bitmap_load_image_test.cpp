@@ -1,11 +1,16 @@
 // LoadImageA: bitmap files become DIB sections of their own size and colours.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
+#include "codec_fixtures.h"
 #include "gdi_fixture.h"
 #include "platform/gdi/codec/image.h"
+#include "platform/gdi/target_dc.h"
 
 namespace gdi {
 namespace {
@@ -95,6 +100,137 @@ TEST_F(LoadImageTest, FailuresGiveZero) {
   const HANDLE loaded = LoadImageA(0, ok.c_str(), IMAGE_BITMAP, 0, 0, kFlags);
   EXPECT_NE(loaded, 0u);
   DeleteObject(loaded);
+}
+
+// Large files, so that the decode goes on past pages of the file it has
+// already given back.
+enum class Layout { BottomUp24, TopDown24, Palette8, Rle8 };
+
+std::uint8_t Index(std::int32_t x, std::int32_t y) { return static_cast<std::uint8_t>(x + 3 * y); }
+std::uint32_t PaletteColour(std::uint8_t i) { return (std::uint32_t{i} << 16) | (std::uint32_t(255 - i) << 8) | i / 2u; }
+std::uint32_t Colour(Layout layout, std::int32_t x, std::int32_t y) {
+  if (layout == Layout::Palette8 || layout == Layout::Rle8) return PaletteColour(Index(x, y));
+  return (static_cast<std::uint32_t>(x & 0xFF) << 16) | (static_cast<std::uint32_t>(y & 0xFF) << 8) |
+         static_cast<std::uint32_t>(((x >> 8) ^ (y >> 8)) & 0xFF);
+}
+
+// A BMP file whose pixel (x, y) is Colour(layout, x, y).
+codec_test::Buffer BmpFile(Layout layout, std::int32_t width, std::int32_t height) {
+  using codec_test::PutU16;
+  using codec_test::PutU32;
+  const bool indexed = layout == Layout::Palette8 || layout == Layout::Rle8;
+  const std::size_t pixelsAt = 14 + 40 + (indexed ? 256 * 4 : 0);
+  codec_test::Buffer b(pixelsAt, 0);
+  b[0] = 'B';
+  b[1] = 'M';
+  PutU32(b, 10, static_cast<std::uint32_t>(pixelsAt));
+  PutU32(b, 14, 40);
+  PutU32(b, 18, static_cast<std::uint32_t>(width));
+  PutU32(b, 22, static_cast<std::uint32_t>(layout == Layout::TopDown24 ? -height : height));
+  PutU16(b, 26, 1);
+  PutU16(b, 28, indexed ? 8 : 24);
+  PutU32(b, 30, layout == Layout::Rle8 ? 1 : 0);
+  if (indexed) {
+    PutU32(b, 46, 256);
+    for (std::uint32_t i = 0; i < 256; ++i) PutU32(b, 54 + 4 * i, PaletteColour(static_cast<std::uint8_t>(i)));
+  }
+  const std::size_t stride = (static_cast<std::size_t>(width) * (indexed ? 1 : 3) + 3) / 4 * 4;
+  for (std::int32_t r = 0; r < height; ++r) {
+    const std::int32_t y = layout == Layout::TopDown24 ? r : height - 1 - r;
+    if (layout == Layout::Rle8) {
+      // Stored as they are, in runs of up to 254.
+      for (std::int32_t x = 0; x < width;) {
+        const std::int32_t run = std::min(254, width - x);
+        b.push_back(0);
+        b.push_back(static_cast<std::uint8_t>(run));
+        for (std::int32_t k = 0; k < run; ++k) b.push_back(Index(x + k, y));
+        if (run % 2) b.push_back(0);
+        x += run;
+      }
+      b.push_back(0);
+      b.push_back(0);
+      continue;
+    }
+    const std::size_t at = b.size();
+    b.resize(at + stride, 0);
+    for (std::int32_t x = 0; x < width; ++x) {
+      if (indexed) {
+        b[at + static_cast<std::size_t>(x)] = Index(x, y);
+      } else {
+        const std::uint32_t c = Colour(layout, x, y);
+        for (std::size_t k = 0; k < 3; ++k) b[at + 3 * static_cast<std::size_t>(x) + k] = static_cast<std::uint8_t>(c >> (8 * k));
+      }
+    }
+  }
+  if (layout == Layout::Rle8) {
+    b.push_back(0);
+    b.push_back(1);
+  }
+  return b;
+}
+
+void WriteFile(const std::filesystem::path& path, const codec_test::Buffer& bytes) {
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST_F(LoadImageTest, LargeFilesKeepEveryPixel) {
+  constexpr std::int32_t kWidth = 2000, kHeight = 1500;
+  const struct {
+    const char* what;
+    Layout layout;
+  } cases[] = {{"24 bits, bottom-up", Layout::BottomUp24},
+               {"24 bits, top-down", Layout::TopDown24},
+               {"8 bits with a palette", Layout::Palette8},
+               {"8 bits, run-length encoded", Layout::Rle8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::filesystem::path path = dir_ / "large.bmp";
+    WriteFile(path, BmpFile(c.layout, kWidth, kHeight));
+    const HANDLE bitmap = LoadImageA(0, path.string().c_str(), IMAGE_BITMAP, 0, 0, kFlags);
+    ASSERT_NE(bitmap, 0u);
+    const HDC dc = CreateCompatibleDC(0);
+    SelectObject(dc, bitmap);
+    SurfaceView view;
+    POINT origin;
+    RECT clip;
+    ASSERT_TRUE(GetDCSurface(dc, view, origin, clip));
+    ASSERT_EQ(view.width, kWidth);
+    ASSERT_EQ(view.height, kHeight);
+    std::int64_t wrong = 0;
+    for (std::int32_t y = 0; y < kHeight; ++y)
+      for (std::int32_t x = 0; x < kWidth; ++x)
+        if (view.row(y)[x] != Colour(c.layout, x, y) && wrong++ == 0) ADD_FAILURE() << "first wrong at " << x << "," << y;
+    EXPECT_EQ(wrong, 0);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+  }
+}
+
+// A field of /proc/self/status, in kB.
+std::int64_t StatusKb(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind(field + ":", 0) == 0) return std::stoll(line.substr(field.size() + 1));
+  return -1;
+}
+
+TEST_F(LoadImageTest, ALargeFileIsNotResidentWholeBesideThePixelsItBecomes) {
+  constexpr std::int32_t kWidth = 3000, kHeight = 2000;
+  constexpr std::int64_t kPixelsKb = std::int64_t{kWidth} * kHeight * 4 / 1024;  // the file is 3/4 of it
+  const std::filesystem::path path = dir_ / "plan.bmp";
+  WriteFile(path, BmpFile(Layout::BottomUp24, kWidth, kHeight));
+  // The peak starts again from what is resident now.
+  if (!(std::ofstream("/proc/self/clear_refs") << "5")) GTEST_SKIP() << "the peak of resident memory cannot be reset here";
+  const std::int64_t before = StatusKb("VmRSS");
+  const HANDLE bitmap = LoadImageA(0, path.string().c_str(), IMAGE_BITMAP, 0, 0, kFlags);
+  ASSERT_NE(bitmap, 0u);
+  const std::int64_t peak = StatusKb("VmHWM");
+  ASSERT_GT(before, 0);
+  // The pixels, an eighth more for a sanitizer's shadow of them, and a few
+  // megabytes of the file at a time.
+  EXPECT_LT(peak - before, kPixelsKb + kPixelsKb / 8 + 6 * 1024);
+  DeleteObject(bitmap);
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ std::variant<DibInfo, DecodeError> ParseDibInfo(Bytes bytes, std::size_t at,
 Decoded DecodeDibPixels(Bytes bytes, const DibInfo& info, std::size_t pixelsAt,
                         const Limits& limits);
 std::optional<DecodeError> DecodeDibPixelsInto(Bytes bytes, const DibInfo& info, std::size_t pixelsAt,
-                                               const Limits& limits, const PixelTarget& target);
+                                               const Limits& limits, const PixelTarget& target,
+                                               const ReadProgress& progress = {});
 
 // Bytes in one stored row: rows are padded to a multiple of 4 bytes.
 inline std::uint64_t DibStride(std::int64_t width, std::uint32_t bitsPerPixel) {
@@ -47,7 +48,9 @@ inline std::uint64_t DibStride(std::int64_t width, std::uint32_t bitsPerPixel) {
 
 // Run-length encoded rows (RLE8 or RLE4) from data into the top-down
 // pixels, which the caller has set to palette entry 0, the colour of pixels
-// the stream skips.
-std::optional<DecodeError> DecodeRle(Bytes data, const DibInfo& info, std::uint32_t* pixels);
+// the stream skips. Progress is told at each end of a row, in offsets
+// into data.
+std::optional<DecodeError> DecodeRle(Bytes data, const DibInfo& info, std::uint32_t* pixels,
+                                     const ReadProgress& progress = {});
 
 }  // namespace gdi::codec

@@ -115,7 +115,8 @@ Decoded IntoImage(Decode decode) {
 }  // namespace
 
 std::optional<DecodeError> DecodeDibPixelsInto(Bytes bytes, const DibInfo& info, std::size_t pixelsAt,
-                                               const Limits& limits, const PixelTarget& target) {
+                                               const Limits& limits, const PixelTarget& target,
+                                               const ReadProgress& progress) {
   if (auto error = CheckImageSize("BMP", info.width, info.height, limits)) return *error;
   const bool rle = info.encoding == DibEncoding::Rle8 || info.encoding == DibEncoding::Rle4;
   const std::uint64_t stride = DibStride(info.width, info.bitsPerPixel);
@@ -131,12 +132,15 @@ std::optional<DecodeError> DecodeDibPixelsInto(Bytes bytes, const DibInfo& info,
   const auto width = static_cast<std::size_t>(info.width);
   if (rle) {
     std::fill_n(pixels, width * static_cast<std::size_t>(info.height), info.palette[0]);
-    return DecodeRle(bytes.subspan(pixelsAt), info, pixels);
+    if (!progress) return DecodeRle(bytes.subspan(pixelsAt), info, pixels);
+    return DecodeRle(bytes.subspan(pixelsAt), info, pixels, [&](std::size_t at) { progress(pixelsAt + at); });
   }
+  // The stored rows are read in file order, whichever way up they are.
   for (std::int32_t r = 0; r < info.height; ++r) {
     const std::int32_t y = info.topDown ? r : info.height - 1 - r;
-    DecodeRow(bytes.data() + pixelsAt + static_cast<std::size_t>(r) * stride, info,
-              pixels + static_cast<std::size_t>(y) * width);
+    const std::size_t at = pixelsAt + static_cast<std::size_t>(r) * stride;
+    DecodeRow(bytes.data() + at, info, pixels + static_cast<std::size_t>(y) * width);
+    if (progress) progress(at + stride);
   }
   return std::nullopt;
 }
@@ -146,7 +150,7 @@ Decoded DecodeDibPixels(Bytes bytes, const DibInfo& info, std::size_t pixelsAt, 
 }
 
 std::optional<DecodeError> DecodeBmpInto(std::span<const std::uint8_t> bytes, const PixelTarget& target,
-                                         const Limits& limits) {
+                                         const Limits& limits, const ReadProgress& progress) {
   if (bytes.size() < kFileHeaderSize) return DecodeError{"BMP: the file is too short"};
   if (bytes[0] != 'B' || bytes[1] != 'M') return DecodeError{"BMP: no 'BM' signature"};
   // The file size and reserved fields are often wrong in files that are
@@ -154,7 +158,7 @@ std::optional<DecodeError> DecodeBmpInto(std::span<const std::uint8_t> bytes, co
   const std::size_t pixelsAt = ReadU32(bytes, 10);
   auto parsed = ParseDibInfo(bytes, kFileHeaderSize, pixelsAt);
   if (auto* error = std::get_if<DecodeError>(&parsed)) return *error;
-  return DecodeDibPixelsInto(bytes, std::get<DibInfo>(parsed), pixelsAt, limits, target);
+  return DecodeDibPixelsInto(bytes, std::get<DibInfo>(parsed), pixelsAt, limits, target, progress);
 }
 
 Decoded DecodeBmp(std::span<const std::uint8_t> bytes, const Limits& limits) {

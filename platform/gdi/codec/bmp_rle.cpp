@@ -11,7 +11,8 @@
 
 namespace gdi::codec {
 
-std::optional<DecodeError> DecodeRle(Bytes data, const DibInfo& info, std::uint32_t* pixels) {
+std::optional<DecodeError> DecodeRle(Bytes data, const DibInfo& info, std::uint32_t* pixels,
+                                     const ReadProgress& progress) {
   const bool four = info.encoding == DibEncoding::Rle4;
   const std::int64_t width = info.width;
   const std::int64_t height = info.height;
@@ -43,6 +44,7 @@ std::optional<DecodeError> DecodeRle(Bytes data, const DibInfo& info, std::uint3
       case 0:  // end of row
         x = 0;
         ++y;
+        if (progress) progress(at);
         break;
       case 1:  // end of bitmap
         return std::nullopt;

@@ -20,9 +20,20 @@ class MappedFile {
   explicit operator bool() const { return bytes_ != nullptr; }
   std::span<const std::uint8_t> bytes() const { return {bytes_, size_}; }
 
+  // The reader has read every byte before `offset` and goes on from there.
+  // Once a step's worth of pages lies behind it, they are given back and
+  // the next step's are mapped in, so that a file read from start to end is
+  // only a few megabytes resident at a time, however large. The bytes stay
+  // readable: a page given back is read again from the file if touched.
+  void ReadUpTo(std::size_t offset);
+
  private:
+  void MapIn(std::size_t to);
+
   const std::uint8_t* bytes_ = nullptr;
   std::size_t size_ = 0;
+  std::size_t released_ = 0;  // the pages before this were given back
+  std::size_t mapped_ = 0;    // the pages before this were mapped in ahead
 };
 
 }  // namespace gdi::codec
