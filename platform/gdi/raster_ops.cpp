@@ -2,6 +2,7 @@
 #include "platform/gdi/wide_vectors.h"
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -115,15 +116,29 @@ __attribute__((target("avx2"))) inline void MaskedStep(std::uint32_t* d, const s
 constexpr std::int32_t kSmallRowsUpTo = 64;
 constexpr std::int32_t kSmallPixelsUpTo = 256;
 constexpr std::int32_t kFetchAheadBytes = 320;
+constexpr std::ptrdiff_t kNearBytes = 1024;
 
 template <typename Op>
 __attribute__((target("avx2"))) void SmallBlockWide(std::uint32_t* dest, std::ptrdiff_t destStride,
                                                     const std::uint32_t* source, std::ptrdiff_t sourceStride,
                                                     std::int32_t count, std::int32_t rows) {
   // A picture goes on through its mask by OR first: that step is the one
-  // that meets the rows first, the AND after it finds them fetched.
+  // that meets the rows first, the AND after it finds them fetched. The
+  // rows to the right are asked for only while blocks march along them:
+  // for blocks drawn here and there they would be fetched for nothing.
   if constexpr (Op::kCode == 0xEE) {
-    const std::int32_t bytes = count * static_cast<std::int32_t>(sizeof(std::uint32_t)) + kFetchAheadBytes;
+    // Near the block before it (by address only, which may be another
+    // bitmap's, or gone): within its height above or below, and a short way
+    // to either side.
+    thread_local std::uintptr_t lastBlock = 0;
+    const auto here = reinterpret_cast<std::uintptr_t>(dest);
+    const std::uintptr_t distance = here >= lastBlock ? here - lastBlock : lastBlock - here;
+    const auto near = static_cast<std::uintptr_t>(rows * std::abs(destStride) * std::ptrdiff_t{sizeof(std::uint32_t)} +
+                                                  kNearBytes);
+    const bool marching = lastBlock != 0 && distance <= near;
+    lastBlock = here;
+    const std::int32_t bytes =
+        count * static_cast<std::int32_t>(sizeof(std::uint32_t)) + (marching ? kFetchAheadBytes : 0);
     for (std::int32_t r = 0; r < rows; ++r) {
       // A prefetch never faults, so the bytes past the row's end need no check.
       const char* row = reinterpret_cast<const char*>(dest + r * destStride);
