@@ -12,6 +12,7 @@
 #include <immintrin.h>
 #endif
 
+#include "platform/gdi/row_bands.h"
 #include "platform/gdi/types.h"
 
 namespace gdi::detail {
@@ -549,28 +550,38 @@ void SmoothResample(const SurfaceView& source, const Axis& x, const Axis& y, Row
     return;
   }
 
-  for (std::int32_t r = 0; r < y.size(); ++r) {
-    const auto ri = static_cast<std::size_t>(r);
-    const std::int32_t taps = y.count[ri];
-    const std::uint32_t* line;
-    if (taps == 1) {
-      line = x.identity ? source.row(y.start[ri]) + xmin : sourceLine(y.start[ri]);
-    } else {
-      for (std::int32_t t = 0; t < taps; ++t) rows[static_cast<std::size_t>(t)] = source.row(y.start[ri] + t) + xmin;
-      WeighRows(rows.data(), y.weight.data() + y.weightAt[ri], taps, mid.data(), span);
-      line = mid.data();
+  // Each destination row on its own, so that bands of them can go side by
+  // side; the weigher is only read from here on.
+  const RowWeigher& rowWeigher = weigher;
+  const std::int64_t readPerRow = std::int64_t{maxTaps} * static_cast<std::int64_t>(span);
+  RunInBands(y.size(), readPerRow, [&](std::int32_t begin, std::int32_t end) {
+    thread_local std::vector<std::uint32_t> bandMid, bandOut;
+    thread_local std::vector<const std::uint32_t*> bandRows;
+    bandMid.resize(span + RowWeigher::kPadding);
+    bandOut.resize(static_cast<std::size_t>(width));
+    bandRows.resize(static_cast<std::size_t>(maxTaps));
+    for (std::int32_t r = begin; r < end; ++r) {
+      const auto ri = static_cast<std::size_t>(r);
+      const std::int32_t taps = y.count[ri];
+      const std::uint32_t* line = source.row(y.start[ri]) + xmin;
+      if (taps > 1) {
+        for (std::int32_t t = 0; t < taps; ++t) bandRows[static_cast<std::size_t>(t)] = source.row(y.start[ri] + t) + xmin;
+        WeighRows(bandRows.data(), y.weight.data() + y.weightAt[ri], taps, bandMid.data(), span);
+        line = bandMid.data();
+      } else if (padded) {
+        std::copy(line, line + span, bandMid.begin());
+        line = bandMid.data();
+      }
+      if (x.identity) {
+        sink.Row(r, line + (x.start[0] - xmin));
+      } else if (std::uint32_t* direct = sink.Direct(r)) {
+        rowWeigher.Run(line, direct);
+      } else {
+        rowWeigher.Run(line, bandOut.data());
+        sink.Row(r, bandOut.data());
+      }
     }
-    if (x.identity) {
-      sink.Row(r, line + (x.start[0] - xmin));
-      continue;
-    }
-    if (std::uint32_t* direct = sink.Direct(r)) {
-      weigher.Run(line, direct);
-    } else {
-      weigher.Run(line, out.data());
-      sink.Row(r, out.data());
-    }
-  }
+  });
 }
 
 }  // namespace

@@ -54,9 +54,11 @@ struct Axis {
 void BuildAxis(Axis& axis, Filter filter, std::int32_t destSize, std::int64_t sourceStart, std::int32_t sourceSize,
                bool mirrored, std::int64_t visibleBegin, std::int64_t visibleEnd, std::int32_t lo, std::int32_t hi);
 
-// Calls sink(row, pixels) for every drawn destination row, in order, with
-// the row's index (from y.begin) and the source pixels of its drawn columns
-// (x.size() of them, from x.begin).
+// Calls sink(row, pixels) for every drawn destination row with the row's
+// index (from y.begin) and the source pixels of its drawn columns (x.size()
+// of them, from x.begin). A large job calls the sink for different rows from
+// several threads at once (see row_bands.h); a row's own calls come in
+// order, from one thread.
 class RowSink {
  public:
   virtual void Row(std::int32_t row, const std::uint32_t* pixels) = 0;
