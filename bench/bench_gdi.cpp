@@ -142,8 +142,8 @@ void BM_MemcpyOneToOne(benchmark::State& state) {
   SetRates(state, 1920.0 * 1080, 1920.0 * 1080);
 }
 
-// The floor of an average of every source pixel: each of the 4096 x 4096
-// pixels read once.
+// The floor of an average of every source pixel on one core: each of the
+// 4096 x 4096 pixels read once. A shrink shared out among cores goes below it.
 void BM_ReadEverySourcePixel(benchmark::State& state) {
   std::vector<std::uint32_t> pixels(4096u * 4096u);
   std::uint32_t state0 = 1;
@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\nOur time over the reference's:\n");
   bench::Ratio(reporter, "BM_HalftoneShrink", "BM_PixmanBilinearShrink", "<= 1.4");
-  bench::Ratio(reporter, "BM_HalftoneShrink", "BM_ReadEverySourcePixel", "floor of an average, about 1.15");
+  bench::Ratio(reporter, "BM_HalftoneShrink", "BM_ReadEverySourcePixel", "one core's floor, about 1.15");
   bench::Ratio(reporter, "BM_HalftoneShrink", "BM_PixmanBoxShrink", "<= 0.2");
   bench::Ratio(reporter, "BM_HalftoneEnlarge", "BM_PixmanBilinearEnlarge", "<= 1.5");
   bench::Ratio(reporter, "BM_HalftoneEnlarge", "BM_PixmanBoxEnlarge", "for reference");
