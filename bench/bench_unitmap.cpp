@@ -222,6 +222,9 @@ void BM_Repaint(benchmark::State& state) {
   const double scale = static_cast<double>(state.range(0)) / 100.0;
   map.Call("AjustarEscala", {scale});
   for (auto _ : state) map.Call("Refresh");
+  // Back to the scale the map was loaded at, so that what runs next does
+  // not depend on which repaint ran last.
+  map.Call("AjustarEscala", {1.0});
   state.SetLabel("scale " + std::to_string(scale).substr(0, 4));
 }
 BENCHMARK(BM_Repaint)->Arg(25)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
