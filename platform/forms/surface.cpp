@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/forms/button_face.h"
 #include "platform/forms/color.h"
 #include "platform/forms/font_map.h"
 #include "platform/forms/picture.h"
@@ -240,12 +241,7 @@ void Surface::ResizeImage() {
   const gdi::HDC dc = gdi::CreateCompatibleDC(0);
   const gdi::HGDIOBJ original = oneColour ? 0 : gdi::SelectObject(dc, bitmap);
   SyncDC(dc);
-  if (!oneColour) {
-    const gdi::RECT all{0, 0, size.cx, size.cy};
-    const gdi::HBRUSH back = gdi::CreateSolidBrush(backColor);
-    gdi::FillRect(dc, all, back);
-    gdi::DeleteObject(back);
-  }
+  if (!oneColour) detail::FillSolid(dc, gdi::RECT{0, 0, size.cx, size.cy}, backColor);
   if (imageDC_) {
     // What was drawn stays, top-left. Where the new bitmap could not be
     // made, the copy lands on the device context's own monochrome one,
@@ -269,9 +265,7 @@ void Surface::MakeImage() {
   image_ = gdi::CreateCompatibleBitmap(0, imageSize_.cx, imageSize_.cy);
   imageDefault_ = static_cast<gdi::HBITMAP>(gdi::SelectObject(imageDC_, image_));
   imageMade_ = true;
-  const gdi::HBRUSH fill = gdi::CreateSolidBrush(imageFill_);
-  gdi::FillRect(imageDC_, gdi::RECT{0, 0, imageSize_.cx, imageSize_.cy}, fill);
-  gdi::DeleteObject(fill);
+  detail::FillSolid(imageDC_, gdi::RECT{0, 0, imageSize_.cx, imageSize_.cy}, imageFill_);
 }
 
 void Surface::ClearImage() {
@@ -295,17 +289,14 @@ void Surface::CopyImage(gdi::HDC to, gdi::SIZE size) {
   }
   // What that copy gives of pixels not made: their colour, where the image
   // reaches.
-  const gdi::HBRUSH fill = gdi::CreateSolidBrush(imageFill_);
-  gdi::FillRect(to, gdi::RECT{0, 0, std::min(size.cx, imageSize_.cx), std::min(size.cy, imageSize_.cy)}, fill);
-  gdi::DeleteObject(fill);
+  detail::FillSolid(to, gdi::RECT{0, 0, std::min(size.cx, imageSize_.cx), std::min(size.cy, imageSize_.cy)},
+                    imageFill_);
 }
 
 void Surface::Erase(gdi::HDC dc) {
   if (!dc) return;
   const gdi::SIZE size = ClientPixels();
-  const gdi::HBRUSH back = gdi::CreateSolidBrush(TranslateColor(backColor_));
-  gdi::FillRect(dc, gdi::RECT{0, 0, size.cx, size.cy}, back);
-  gdi::DeleteObject(back);
+  detail::FillSolid(dc, gdi::RECT{0, 0, size.cx, size.cy}, TranslateColor(backColor_));
   if (const auto* picture = dynamic_cast<const ole::StdPicture*>(picture_.get())) DrawPicture(dc, *picture, 0, 0);
 }
 

@@ -1,15 +1,14 @@
 // The persistent image of AutoRedraw surfaces: its pixels are made only
 // when something needs them, and a surface shows the same whether they were
 // made at once or late.
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/target_dc.h"
+#include "support/process_memory.h"
 #include "tests/forms/forms_fixture.h"
 
 namespace forms_test {
@@ -194,26 +193,18 @@ TEST_F(SurfaceImageTest, AnImageMadeLateShowsWhatOneMadeAtOnceShows) {
   }
 }
 
-// What the process holds resident, in kB.
-std::int64_t ResidentKb() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmRSS:", 0) == 0) return std::stoll(line.substr(6));
-  return -1;
-}
-
 TEST_F(FormsTest, AFormNothingDrawsOnHoldsNoImageUntilItsDeviceContextIsTaken) {
   constexpr std::int64_t kPixelsKb = std::int64_t{2000} * 1500 * 4 / 1024;
-  const std::int64_t before = ResidentKb();
+  const std::int64_t before = StatusKb("VmRSS");
   ASSERT_GT(before, 0);
   auto big = forms::Form::CreateHostForm("Big", 2000, 1500);
   user::ProcessPending();
   big->Cls();
   big->Refresh();
-  const std::int64_t shown = ResidentKb();
+  const std::int64_t shown = StatusKb("VmRSS");
   EXPECT_LT(shown - before, kPixelsKb * 3 / 2) << "the window's own pixels, and no image beside them";
   gdi::SetPixel(big->hDC(), 1, 1, kRed);
-  EXPECT_GT(ResidentKb() - shown, kPixelsKb * 9 / 10) << "the image, made to be drawn on";
+  EXPECT_GT(StatusKb("VmRSS") - shown, kPixelsKb * 9 / 10) << "the image, made to be drawn on";
   big->Unload();
 }
 

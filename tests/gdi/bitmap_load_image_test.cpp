@@ -11,6 +11,7 @@
 #include "gdi_fixture.h"
 #include "platform/gdi/codec/image.h"
 #include "platform/gdi/target_dc.h"
+#include "support/process_memory.h"
 
 namespace gdi {
 namespace {
@@ -205,14 +206,6 @@ TEST_F(LoadImageTest, LargeFilesKeepEveryPixel) {
     DeleteDC(dc);
     DeleteObject(bitmap);
   }
-}
-
-// A field of /proc/self/status, in kB.
-std::int64_t StatusKb(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind(field + ":", 0) == 0) return std::stoll(line.substr(field.size() + 1));
-  return -1;
 }
 
 TEST_F(LoadImageTest, ALargeFileIsNotResidentWholeBesideThePixelsItBecomes) {

@@ -3,7 +3,6 @@
 // surface puts exactly the pixels inside it that a larger surface would get.
 #include <algorithm>
 #include <cstring>
-#include <vector>
 #include <initializer_list>
 #include <mutex>
 #include <utility>
@@ -131,8 +130,7 @@ __attribute__((target("avx2"))) void DrawSolidGlyph(const SurfaceView& surface, 
 #endif
 
 void DrawGlyph(const SurfaceView& surface, const Box& clip, const Glyph& glyph, [[maybe_unused]] bool solid,
-               std::int64_t originX,
-               std::int64_t originY, std::uint32_t pixel) {
+               std::int64_t originX, std::int64_t originY, std::uint32_t pixel) {
   const Box box = Intersect(clip, Box{originX, originY, originX + glyph.width, originY + glyph.rows});
   if (box.Empty()) return;
   const GlyphRows rows{glyph, originX, originY};
