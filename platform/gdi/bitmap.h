@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -40,14 +41,30 @@ struct PixelAllocator {
 };
 using PixelBuffer = std::vector<std::uint32_t, PixelAllocator<std::uint32_t>>;
 
+// What a bitmap holds while only solid fills have drawn on it: one pixel
+// under everything and the rectangles filled since, in order, each inside
+// the bitmap. A window that is only ever erased then costs no memory.
+struct DeferredFills {
+  std::uint32_t under = 0;
+  std::vector<std::pair<RECT, std::uint32_t>> fills;
+  std::vector<std::uint32_t> row;  // `under` repeated, made when first read
+};
+
 struct Bitmap {
   std::int32_t width = 0;
   std::int32_t height = 0;
   bool monochrome = false;
   bool dibSection = false;
-  PixelBuffer pixels;
+  PixelBuffer pixels;                      // empty while `deferred` holds them
+  std::optional<DeferredFills> deferred;  // see deferred_pixels.h
 
-  SurfaceView view() { return SurfaceView{pixels.data(), width, height, width}; }
+  // The pixels to draw on or read, made from the deferred fills first
+  // (which may throw std::bad_alloc).
+  SurfaceView view() {
+    if (deferred) Realize();
+    return SurfaceView{pixels.data(), width, height, width};
+  }
+  void Realize();
 };
 
 // Largest bitmap we allocate: 2^27 pixels (512 MiB of 32-bit pixels) and

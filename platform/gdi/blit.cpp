@@ -204,7 +204,7 @@ bool StretchCopy(HDC destHandle, std::int32_t x, std::int32_t y, std::int32_t wi
   const DeviceContext* destDc = FindDC(destHandle);
   const DeviceContext* sourceDc = FindDC(sourceHandle);
   Canvas dest, source;
-  if (!destDc || !sourceDc || !MakeCanvas(*destDc, dest) || !MakeCanvas(*sourceDc, source)) return false;
+  if (!destDc || !sourceDc || !MakeCanvas(*destDc, dest) || !MakeSourceCanvas(*sourceDc, source)) return false;
   Span dx, dy, sx, sy;
   if (!Normalize(x, width, dx) || !Normalize(y, height, dy) || !Normalize(sourceX, sourceWidth, sx) ||
       !Normalize(sourceY, sourceHeight, sy))

@@ -16,7 +16,15 @@ struct Canvas {
   bool monochrome = false;
 };
 
+// The canvas to draw on. False for a device context without a bitmap.
 bool MakeCanvas(const DeviceContext& dc, Canvas& canvas);
+// The canvas to read from only; a one-colour bitmap whose pixels are not
+// made yet is read from a single row (deferred_pixels.h). When one call
+// reads and draws one bitmap, its drawing canvas is made first.
+bool MakeSourceCanvas(const DeviceContext& dc, Canvas& canvas);
+// Keeps a solid fill of `rect` (device coordinates), cut to the clip, while
+// the bitmap's pixels are not made yet; false when the caller must draw it.
+bool DeferSolidFill(const DeviceContext& dc, const RECT& rect, COLORREF color);
 
 inline RECT Intersect(const RECT& a, const RECT& b) {
   RECT r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,

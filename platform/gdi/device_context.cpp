@@ -1,8 +1,10 @@
 // Device contexts: creation, selection of objects, attributes, target
 // device contexts for windows, and direct pixel access for the glue layers.
 #include <cstring>
+#include <new>
 
 #include "platform/gdi/canvas.h"
+#include "platform/gdi/deferred_pixels.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/target_dc.h"
 
@@ -37,10 +39,10 @@ void ReleaseBitmap(DeviceContext& dc) {
 
 namespace detail {
 
-bool MakeCanvas(const DeviceContext& dc, Canvas& canvas) {
-  if (!dc.bitmap) return false;
-  Bitmap& bitmap = *dc.bitmap;
-  canvas.surface = bitmap.view();
+namespace {
+// Where device (0, 0) lies and what may be read and written: the device
+// context and the bitmap's size, not its pixels.
+void PlaceCanvas(const DeviceContext& dc, const Bitmap& bitmap, Canvas& canvas) {
   canvas.monochrome = bitmap.monochrome;
   canvas.origin = dc.origin;
   const RECT whole{0, 0, bitmap.width, bitmap.height};
@@ -49,7 +51,41 @@ bool MakeCanvas(const DeviceContext& dc, Canvas& canvas) {
   const RECT bounds = dc.isTarget ? Intersect(whole, dc.targetClip) : whole;
   canvas.bounds = bounds;
   canvas.clip = dc.suppressed ? RECT{} : bounds;
+}
+}  // namespace
+
+bool MakeCanvas(const DeviceContext& dc, Canvas& canvas) {
+  if (!dc.bitmap) return false;
+  try {
+    canvas.surface = dc.bitmap->view();
+  } catch (const std::bad_alloc&) {
+    return false;  // deferred pixels that could not be made
+  }
+  PlaceCanvas(dc, *dc.bitmap, canvas);
   return true;
+}
+
+bool MakeSourceCanvas(const DeviceContext& dc, Canvas& canvas) {
+  if (!dc.bitmap) return false;
+  try {
+    canvas.surface = ReadView(*dc.bitmap);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  PlaceCanvas(dc, *dc.bitmap, canvas);
+  return true;
+}
+
+bool DeferSolidFill(const DeviceContext& dc, const RECT& rect, COLORREF color) {
+  if (!dc.bitmap || !dc.bitmap->deferred || dc.bitmap->monochrome) return false;
+  Canvas placed;
+  PlaceCanvas(dc, *dc.bitmap, placed);
+  const RECT area = Intersect(ClampedRect(std::int64_t{rect.left} + placed.origin.x,
+                                          std::int64_t{rect.top} + placed.origin.y,
+                                          std::int64_t{rect.right} + placed.origin.x,
+                                          std::int64_t{rect.bottom} + placed.origin.y),
+                              placed.clip);
+  return DeferFill(*dc.bitmap, area, PixelFromColor(color & 0xFFFFFFu));
 }
 
 }  // namespace detail

@@ -20,7 +20,8 @@ bool PlgBlt(HDC destHandle, const POINT points[3], HDC sourceHandle, std::int32_
   const DeviceContext* destDc = FindDC(destHandle);
   const DeviceContext* sourceDc = FindDC(sourceHandle);
   Canvas dest, source;
-  if (!points || !destDc || !sourceDc || !MakeCanvas(*destDc, dest) || !MakeCanvas(*sourceDc, source)) return false;
+  if (!points || !destDc || !sourceDc || !MakeCanvas(*destDc, dest) || !MakeSourceCanvas(*sourceDc, source))
+    return false;
   if (width <= 0 || height <= 0) return false;
   const Bitmap* maskBitmap = nullptr;
   if (mask != 0) {

@@ -259,13 +259,14 @@ COLORREF SetPixel(HDC dc, std::int32_t x, std::int32_t y, COLORREF color) {
   return ColorFromPixel(pixel);
 }
 
-COLORREF GetPixel(HDC dc, std::int32_t x, std::int32_t y) {
-  Painter painter;
-  if (!painter.Open(dc)) return CLR_INVALID;
-  const std::int64_t sx = std::int64_t{x} + painter.canvas.origin.x, sy = std::int64_t{y} + painter.canvas.origin.y;
-  const RECT& b = painter.canvas.bounds;
+COLORREF GetPixel(HDC handle, std::int32_t x, std::int32_t y) {
+  const DeviceContext* dc = FindDC(handle);
+  Canvas canvas;
+  if (!dc || !MakeSourceCanvas(*dc, canvas)) return CLR_INVALID;
+  const std::int64_t sx = std::int64_t{x} + canvas.origin.x, sy = std::int64_t{y} + canvas.origin.y;
+  const RECT& b = canvas.bounds;
   if (sx < b.left || sx >= b.right || sy < b.top || sy >= b.bottom) return CLR_INVALID;
-  return ColorFromPixel(painter.canvas.surface.row(static_cast<std::int32_t>(sy))[sx]);
+  return ColorFromPixel(canvas.surface.row(static_cast<std::int32_t>(sy))[sx]);
 }
 
 bool MoveToEx(HDC handle, std::int32_t x, std::int32_t y, POINT* previous) {
@@ -341,10 +342,13 @@ bool Arc(HDC handle, std::int32_t left, std::int32_t top, std::int32_t right, st
 }
 
 int FillRect(HDC handle, const RECT& rect, HBRUSH brushHandle) {
-  Painter painter;
+  const DeviceContext* dc = FindDC(handle);
   const BrushObject* brush = Find<BrushObject>(brushHandle);
-  if (!painter.Open(handle) || !brush) return 0;
-  if (brush->hollow) return 1;
+  if (!dc || !dc->bitmap || !brush) return 0;
+  // A bitmap that only fills have drawn on keeps this one too.
+  if (brush->hollow || DeferSolidFill(*dc, rect, brush->color)) return 1;
+  Painter painter;
+  if (!painter.Open(handle)) return 0;
   const std::uint32_t pixel = CanvasPixel(painter.canvas, brush->color);
   painter.Rows(rect.top, rect.bottom, rect.left, rect.right, pixel);
   return 1;

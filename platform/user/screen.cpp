@@ -90,14 +90,16 @@ void DrawTree(gdi::Bitmap& target, const detail::Window& window, const RECT& cli
     return;
   }
   if (Empty(area)) return;
-  const gdi::SurfaceView pixels = detail::WindowPixels(window);
-  const RECT drawn = Intersect(area, RECT{rect.left, rect.top, rect.left + pixels.width, rect.top + pixels.height});
+  const SIZE size = detail::WindowPixelsSize(window);
+  const RECT drawn = Intersect(area, RECT{rect.left, rect.top, rect.left + size.cx, rect.top + size.cy});
   if (!Empty(drawn)) {
     const POINT at{rect.left, rect.top};
     if (window.shapeWidth > 0) {
-      BlitShaped(target, window, pixels, at, drawn);
+      BlitShaped(target, window, detail::WindowPixels(window), at, drawn);
     } else {
-      Blit(target, pixels.pixels, pixels.stride, at, drawn);
+      const RECT inWindow{drawn.left - at.x, drawn.top - at.y, drawn.right - at.x, drawn.bottom - at.y};
+      std::uint32_t* to = target.pixels.data() + static_cast<std::ptrdiff_t>(drawn.top) * target.width + drawn.left;
+      detail::CopyWindowPixels(window, inWindow, to, target.width);
     }
   }
   for (HWND child : window.children) {

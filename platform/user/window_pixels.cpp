@@ -1,8 +1,8 @@
 #include "platform/user/window_pixels.h"
 
-#include <algorithm>
 #include <memory>
 
+#include "platform/gdi/deferred_pixels.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/objects.h"
 #include "platform/user/paint.h"
@@ -22,21 +22,6 @@ gdi::Bitmap* BitmapOf(gdi::HBITMAP handle) {
   return object ? object->bitmap.get() : nullptr;
 }
 
-void Reshape(gdi::Bitmap& bitmap, SIZE size) {
-  const std::int32_t w = std::clamp(size.cx, 0, gdi::kMaxBitmapSide);
-  const std::int32_t h = std::clamp(size.cy, 0, gdi::kMaxBitmapSide);
-  if (static_cast<std::int64_t>(w) * h > gdi::kMaxBitmapPixels) return;  // keeps the old pixels
-  gdi::PixelBuffer pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), kFreshPixel);
-  const std::int32_t keepW = std::min(w, bitmap.width), keepH = std::min(h, bitmap.height);
-  for (std::int32_t y = 0; y < keepH; ++y) {
-    std::copy_n(bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(y) * bitmap.width, keepW,
-                pixels.begin() + static_cast<std::ptrdiff_t>(y) * w);
-  }
-  bitmap.pixels = std::move(pixels);
-  bitmap.width = w;
-  bitmap.height = h;
-}
-
 bool NeedsPaint(const Window& window) {
   return window.needsPaint && !window.destroying && IsWindowVisible(window.handle);
 }
@@ -54,9 +39,12 @@ HWND FirstToPaint(const Window& window) {
 }  // namespace
 
 void AttachWindowPixels(Window& window) {
-  auto bitmap = std::make_shared<gdi::Bitmap>();
+  // Made at no size, then given the client's; the pixels themselves are
+  // only made once something other than an erase draws on the window.
+  auto bitmap = gdi::MakeDeferredBitmap(0, 0, kFreshPixel);
   bitmap->dibSection = true;
-  Reshape(*bitmap, ClientSize(window.rect));
+  const SIZE size = ClientSize(window.rect);
+  gdi::ResizeKeepingTopLeft(*bitmap, size.cx, size.cy, kFreshPixel);
   window.backing = gdi::detail::AddObject(gdi::detail::BitmapObject{std::move(bitmap), 0});
 }
 
@@ -64,7 +52,7 @@ void ResizeWindowPixels(Window& window, const RECT& oldRect) {
   gdi::Bitmap* bitmap = BitmapOf(window.backing);
   if (!bitmap) return;
   const SIZE before = ClientSize(oldRect), after = ClientSize(window.rect);
-  Reshape(*bitmap, after);
+  gdi::ResizeKeepingTopLeft(*bitmap, after.cx, after.cy, kFreshPixel);
   // The new strips on the right and at the bottom wait for a paint.
   if (after.cx > before.cx) {
     const RECT strip{before.cx, 0, after.cx, after.cy};
@@ -84,6 +72,15 @@ void ReleaseWindowPixels(Window& window) {
 gdi::SurfaceView WindowPixels(const Window& window) {
   gdi::Bitmap* bitmap = BitmapOf(window.backing);
   return bitmap ? bitmap->view() : gdi::SurfaceView{};
+}
+
+SIZE WindowPixelsSize(const Window& window) {
+  const gdi::Bitmap* bitmap = BitmapOf(window.backing);
+  return bitmap ? SIZE{bitmap->width, bitmap->height} : SIZE{};
+}
+
+void CopyWindowPixels(const Window& window, const RECT& area, std::uint32_t* to, std::ptrdiff_t toStride) {
+  if (const gdi::Bitmap* bitmap = BitmapOf(window.backing)) gdi::CopyPixels(*bitmap, area, to, toStride);
 }
 
 HWND FindWindowToPaint() { return FirstToPaint(DesktopWindow()); }

@@ -1,5 +1,6 @@
-// Painting and composition: every window keeps its own pixels, the screen
-// shows them in z-order, and the update lock freezes a window on screen.
+// Painting and composition: every window keeps its own pixels (made only
+// once something other than a fill draws on them), the screen shows them in
+// z-order, and the update lock freezes a window on screen.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/user/screen.h"
 #include "recorder.h"
+#include "support/process_memory.h"
 
 namespace usertest {
 namespace {
@@ -67,6 +69,24 @@ TEST_F(Screen, ChildrenShowOverTheirParentAndLaterWindowsOverEarlierOnes) {
   EXPECT_EQ(hl::Pixel(POINT{115, 15}), kDesktopColor);
   DestroyWindow(wide);
   EXPECT_EQ(hl::Pixel(POINT{105, 15}), kRed);  // what lay under it shows again, without a repaint
+}
+
+TEST_F(Screen, AWindowOnlyFilledHoldsNoPixelsUntilSomethingElseDrawsOnIt) {
+  constexpr std::int64_t kPixelsKb = std::int64_t{3000} * 2000 * 4 / 1024;
+  hl::Pixel(POINT{0, 0});  // the screen's own pixels, made first
+  const std::int64_t before = StatusKb("VmRSS");
+  ASSERT_GT(before, 0);
+  const HWND big = Painted(rec.Top("big", RECT{0, 0, 3000, 2000}), kRed);
+  hl::Flush();
+  EXPECT_EQ(hl::Pixel(POINT{500, 400}), kRed);
+  const std::int64_t filled = StatusKb("VmRSS");
+  EXPECT_LT(filled - before, kPixelsKb / 4);
+  const gdi::HDC dc = GetDC(big);
+  gdi::SetPixel(dc, 500, 400, kBlue);
+  ReleaseDC(big, dc);
+  EXPECT_GT(StatusKb("VmRSS") - filled, kPixelsKb * 9 / 10);
+  EXPECT_EQ(hl::Pixel(POINT{500, 400}), kBlue);
+  EXPECT_EQ(hl::Pixel(POINT{501, 400}), kRed);
 }
 
 TEST_F(Screen, APaintChangesOnlyWhatItCoversAndPixelsSurviveHiding) {
