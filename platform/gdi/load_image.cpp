@@ -4,6 +4,7 @@
 // the file's own are not offered; they, a missing file and a file that does
 // not decode all give 0.
 #include <filesystem>
+#include <new>
 #include <span>
 #include <variant>
 #include <vector>
@@ -39,9 +40,9 @@ HANDLE LoadImageA(HANDLE instance, const char* name, unsigned type, std::int32_t
   }
   const std::span<const std::uint8_t> data = mapped ? mapped.bytes() : std::span<const std::uint8_t>(read);
   if (codec::Sniff(data) != codec::Format::Bmp) return 0;
-  // Decoded straight into the bitmap: a plan tile is megabytes. The pages
-  // of the file already decoded go back as the decode goes, so that the
-  // file is not resident whole beside the pixels it becomes.
+  // Decoded straight into the bitmap: a plan tile is megabytes. The rows
+  // of a mapped file are read a stretch at a time rather than through the
+  // mapping, so that the file is not resident beside the pixels it becomes.
   std::shared_ptr<Bitmap> bitmap;
   bool alpha = false;
   const auto target = [&](const codec::ImageShape& shape) -> std::uint32_t* {
@@ -49,10 +50,13 @@ HANDLE LoadImageA(HANDLE instance, const char* name, unsigned type, std::int32_t
     alpha = shape.hasAlpha;
     return bitmap ? bitmap->pixels.data() : nullptr;
   };
-  codec::ReadProgress progress;
-  if (mapped) progress = [&mapped](std::size_t offset) { mapped.ReadUpTo(offset); };
-  const auto error = codec::DecodeBmpInto(data, target, {}, progress);
-  if (error || !bitmap) return 0;
+  codec::ReadBytes readRows;
+  if (mapped) readRows = [&mapped](std::size_t from, std::size_t to) { return mapped.Read(from, to); };
+  try {
+    if (codec::DecodeBmpInto(data, target, {}, readRows) || !bitmap) return 0;
+  } catch (const std::bad_alloc&) {
+    return 0;  // a buffer to read the file through
+  }
   if (alpha) {
     for (std::uint32_t& p : bitmap->pixels) p &= 0xFFFFFFu;  // a DIB section keeps colour only
   }

@@ -1,6 +1,7 @@
 // LoadImageA: bitmap files become DIB sections of their own size and colours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "codec_fixtures.h"
 #include "gdi_fixture.h"
 #include "platform/gdi/codec/image.h"
+#include "platform/gdi/codec/mapped_file.h"
 #include "platform/gdi/target_dc.h"
 #include "support/process_memory.h"
 
@@ -103,8 +105,9 @@ TEST_F(LoadImageTest, FailuresGiveZero) {
   DeleteObject(loaded);
 }
 
-// Large files, so that the decode goes on past pages of the file it has
-// already given back.
+// Large files, so that the decode goes through many stretches of the file,
+// read in bands side by side, with records of the compressed one split
+// between stretches.
 enum class Layout { BottomUp24, TopDown24, Palette8, Rle8 };
 
 std::uint8_t Index(std::int32_t x, std::int32_t y) { return static_cast<std::uint8_t>(x + 3 * y); }
@@ -224,6 +227,20 @@ TEST_F(LoadImageTest, ALargeFileIsNotResidentWholeBesideThePixelsItBecomes) {
   // megabytes of the file at a time.
   EXPECT_LT(peak - before, kPixelsKb + kPixelsKb / 8 + 6 * 1024);
   DeleteObject(bitmap);
+}
+
+TEST_F(LoadImageTest, AFileCutShortWhileMappedReadsAsZeroWhereItEnds) {
+  const std::filesystem::path path = dir_ / "cut.bmp";
+  codec_test::Buffer bytes(3 * 4096 + 100);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(1 + i % 251);
+  WriteFile(path, bytes);
+  const codec::MappedFile mapped(path, std::uint64_t{1} << 20);
+  ASSERT_TRUE(mapped);
+  std::filesystem::resize_file(path, 4096 + 10);
+  const std::uint8_t* read = mapped.Read(4000, bytes.size());
+  const std::size_t kept = 4096 + 10 - 4000;
+  EXPECT_TRUE(std::equal(read, read + kept, bytes.begin() + 4000));
+  EXPECT_TRUE(std::all_of(read + kept, read + (bytes.size() - 4000), [](std::uint8_t b) { return b == 0; }));
 }
 
 }  // namespace

@@ -39,18 +39,17 @@ Decoded DecodeDibPixels(Bytes bytes, const DibInfo& info, std::size_t pixelsAt,
                         const Limits& limits);
 std::optional<DecodeError> DecodeDibPixelsInto(Bytes bytes, const DibInfo& info, std::size_t pixelsAt,
                                                const Limits& limits, const PixelTarget& target,
-                                               const ReadProgress& progress = {});
+                                               const ReadBytes& read = {});
 
 // Bytes in one stored row: rows are padded to a multiple of 4 bytes.
 inline std::uint64_t DibStride(std::int64_t width, std::uint32_t bitsPerPixel) {
   return (static_cast<std::uint64_t>(width) * bitsPerPixel + 31) / 32 * 4;
 }
 
-// Run-length encoded rows (RLE8 or RLE4) from data into the top-down
-// pixels, which the caller has set to palette entry 0, the colour of pixels
-// the stream skips. Progress is told at each end of a row, in offsets
-// into data.
-std::optional<DecodeError> DecodeRle(Bytes data, const DibInfo& info, std::uint32_t* pixels,
-                                     const ReadProgress& progress = {});
+// Run-length encoded rows (RLE8 or RLE4) from the stream that starts at
+// pixelsAt into the top-down pixels, which the caller has set to palette
+// entry 0, the colour of pixels the stream skips.
+std::optional<DecodeError> DecodeRle(Bytes bytes, std::size_t pixelsAt, const DibInfo& info, std::uint32_t* pixels,
+                                     const ReadBytes& read = {});
 
 }  // namespace gdi::codec

@@ -8,6 +8,7 @@
 
 #include "platform/gdi/codec/bmp_dib.h"
 #include "platform/gdi/codec/image_limits.h"
+#include "platform/gdi/row_bands.h"
 #include "platform/gdi/wide_vectors.h"
 
 namespace gdi::codec {
@@ -116,7 +117,7 @@ Decoded IntoImage(Decode decode) {
 
 std::optional<DecodeError> DecodeDibPixelsInto(Bytes bytes, const DibInfo& info, std::size_t pixelsAt,
                                                const Limits& limits, const PixelTarget& target,
-                                               const ReadProgress& progress) {
+                                               const ReadBytes& read) {
   if (auto error = CheckImageSize("BMP", info.width, info.height, limits)) return *error;
   const bool rle = info.encoding == DibEncoding::Rle8 || info.encoding == DibEncoding::Rle4;
   const std::uint64_t stride = DibStride(info.width, info.bitsPerPixel);
@@ -132,16 +133,24 @@ std::optional<DecodeError> DecodeDibPixelsInto(Bytes bytes, const DibInfo& info,
   const auto width = static_cast<std::size_t>(info.width);
   if (rle) {
     std::fill_n(pixels, width * static_cast<std::size_t>(info.height), info.palette[0]);
-    if (!progress) return DecodeRle(bytes.subspan(pixelsAt), info, pixels);
-    return DecodeRle(bytes.subspan(pixelsAt), info, pixels, [&](std::size_t at) { progress(pixelsAt + at); });
+    return DecodeRle(bytes, pixelsAt, info, pixels, read);
   }
-  // The stored rows are read in file order, whichever way up they are.
-  for (std::int32_t r = 0; r < info.height; ++r) {
-    const std::int32_t y = info.topDown ? r : info.height - 1 - r;
-    const std::size_t at = pixelsAt + static_cast<std::size_t>(r) * stride;
-    DecodeRow(bytes.data() + at, info, pixels + static_cast<std::size_t>(y) * width);
-    if (progress) progress(at + stride);
-  }
+  // The stored rows in file order, whichever way up they are, a stretch of
+  // whole rows at a time; a large picture in bands side by side, since one
+  // core cannot pull megabytes of file and pixels through memory as fast.
+  const auto rowsPerStretch = static_cast<std::int32_t>(
+      std::clamp<std::uint64_t>(kReadStretch / stride, 1, static_cast<std::uint64_t>(info.height)));
+  const auto rowAt = [&](std::int32_t r) { return pixelsAt + static_cast<std::size_t>(r) * stride; };
+  detail::RunInBands(info.height, info.width, [&](std::int32_t begin, std::int32_t end) {
+    for (std::int32_t first = begin; first < end; first += rowsPerStretch) {
+      const std::int32_t last = std::min(end, first + rowsPerStretch);
+      const std::uint8_t* rows = read ? read(rowAt(first), rowAt(last)) : bytes.data() + rowAt(first);
+      for (std::int32_t r = first; r < last; ++r) {
+        const std::int32_t y = info.topDown ? r : info.height - 1 - r;
+        DecodeRow(rows + (rowAt(r) - rowAt(first)), info, pixels + static_cast<std::size_t>(y) * width);
+      }
+    }
+  });
   return std::nullopt;
 }
 
@@ -150,7 +159,7 @@ Decoded DecodeDibPixels(Bytes bytes, const DibInfo& info, std::size_t pixelsAt, 
 }
 
 std::optional<DecodeError> DecodeBmpInto(std::span<const std::uint8_t> bytes, const PixelTarget& target,
-                                         const Limits& limits, const ReadProgress& progress) {
+                                         const Limits& limits, const ReadBytes& read) {
   if (bytes.size() < kFileHeaderSize) return DecodeError{"BMP: the file is too short"};
   if (bytes[0] != 'B' || bytes[1] != 'M') return DecodeError{"BMP: no 'BM' signature"};
   // The file size and reserved fields are often wrong in files that are
@@ -158,7 +167,7 @@ std::optional<DecodeError> DecodeBmpInto(std::span<const std::uint8_t> bytes, co
   const std::size_t pixelsAt = ReadU32(bytes, 10);
   auto parsed = ParseDibInfo(bytes, kFileHeaderSize, pixelsAt);
   if (auto* error = std::get_if<DecodeError>(&parsed)) return *error;
-  return DecodeDibPixelsInto(bytes, std::get<DibInfo>(parsed), pixelsAt, limits, target, progress);
+  return DecodeDibPixelsInto(bytes, std::get<DibInfo>(parsed), pixelsAt, limits, target, read);
 }
 
 Decoded DecodeBmp(std::span<const std::uint8_t> bytes, const Limits& limits) {

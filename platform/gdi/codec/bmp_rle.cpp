@@ -11,14 +11,29 @@
 
 namespace gdi::codec {
 
-std::optional<DecodeError> DecodeRle(Bytes data, const DibInfo& info, std::uint32_t* pixels,
-                                     const ReadProgress& progress) {
+std::optional<DecodeError> DecodeRle(Bytes bytes, std::size_t pixelsAt, const DibInfo& info, std::uint32_t* pixels,
+                                     const ReadBytes& read) {
   const bool four = info.encoding == DibEncoding::Rle4;
   const std::int64_t width = info.width;
   const std::int64_t height = info.height;
   std::int64_t x = 0;
   std::int64_t y = 0;  // counted from the bottom row
-  std::size_t at = 0;
+  std::size_t at = pixelsAt;
+
+  // The `count` bytes at `at`, which the caller has checked lie in the
+  // file; through `read`, a window of a stretch is copied at a time. A
+  // record is at most 258 bytes, far less than a stretch.
+  const std::uint8_t* window = nullptr;
+  std::size_t windowFrom = 0, windowTo = 0;
+  const auto take = [&](std::size_t count) -> const std::uint8_t* {
+    if (!read) return bytes.data() + at;
+    if (at < windowFrom || at + count > windowTo) {
+      windowFrom = at;
+      windowTo = std::min(bytes.size(), at + kReadStretch);
+      window = read(windowFrom, windowTo);
+    }
+    return window + (at - windowFrom);
+  };
 
   // Pixel k of a run; in RLE4 the two halves of each byte alternate.
   auto put = [&](std::int64_t count, auto colourOf) {
@@ -29,9 +44,10 @@ std::optional<DecodeError> DecodeRle(Bytes data, const DibInfo& info, std::uint3
   };
 
   while (y < height) {
-    if (!Fits(data, at, 2)) return DecodeError{"BMP: the compressed pixel data is truncated"};
-    const std::uint8_t count = data[at];
-    const std::uint8_t value = data[at + 1];
+    if (!Fits(bytes, at, 2)) return DecodeError{"BMP: the compressed pixel data is truncated"};
+    const std::uint8_t* pair = take(2);
+    const std::uint8_t count = pair[0];
+    const std::uint8_t value = pair[1];
     at += 2;
     if (count > 0) {
       put(count, [&](std::int64_t k) -> std::uint8_t {
@@ -44,23 +60,24 @@ std::optional<DecodeError> DecodeRle(Bytes data, const DibInfo& info, std::uint3
       case 0:  // end of row
         x = 0;
         ++y;
-        if (progress) progress(at);
         break;
       case 1:  // end of bitmap
         return std::nullopt;
-      case 2:  // delta
-        if (!Fits(data, at, 2)) return DecodeError{"BMP: the compressed pixel data is truncated"};
-        x += data[at];
-        y += data[at + 1];
+      case 2: {  // delta
+        if (!Fits(bytes, at, 2)) return DecodeError{"BMP: the compressed pixel data is truncated"};
+        const std::uint8_t* delta = take(2);
+        x += delta[0];
+        y += delta[1];
         at += 2;
         break;
+      }
       default: {  // pixels stored as they are
-        const std::size_t bytes = four ? (value + 1u) / 2 : value;
-        const std::size_t padded = bytes + bytes % 2;
-        if (!Fits(data, at, padded)) {
+        const std::size_t stored = four ? (value + 1u) / 2 : value;
+        const std::size_t padded = stored + stored % 2;
+        if (!Fits(bytes, at, padded)) {
           return DecodeError{"BMP: the compressed pixel data is truncated"};
         }
-        const std::uint8_t* run = data.data() + at;
+        const std::uint8_t* run = take(padded);
         put(value, [&](std::int64_t k) -> std::uint8_t {
           if (!four) return run[k];
           const std::uint8_t b = run[k / 2];

@@ -52,9 +52,14 @@ struct ImageShape {
 // Where decoded pixels go: given the checked shape, the first of its
 // width * height top-down pixels, or null to give up.
 using PixelTarget = std::function<std::uint32_t*(const ImageShape&)>;
-// Told as a decode goes how far into its bytes it has read: it reads
-// nothing before that offset again, so the caller may let those bytes go.
-using ReadProgress = std::function<void(std::size_t offset)>;
+// Where a decode takes its pixel data from when it is not to read the span
+// it was given: a copy of the bytes [from, to), a stretch of about
+// kReadStretch, that lasts until the calling thread asks again. A large
+// mapped file read this way never has its pages brought in, so it is not
+// resident beside the picture it becomes. The rows of a large picture are
+// read in bands on several threads at once, each asking from its own.
+using ReadBytes = std::function<const std::uint8_t*(std::size_t from, std::size_t to)>;
+constexpr std::size_t kReadStretch = std::size_t{1} << 18;
 
 // 1, 2, 4, 8, 16, 24 and 32 bits per pixel; RLE8 and RLE4; colour masks
 // (hasAlpha when there is an alpha mask); OS/2 1.x and 2.x, Windows 3 to 5
@@ -64,7 +69,7 @@ Decoded DecodeBmp(std::span<const std::uint8_t> bytes, const Limits& limits = {}
 // The same straight into memory the caller provides, so that a large
 // picture is not copied once decoded; every pixel of the target is written.
 std::optional<DecodeError> DecodeBmpInto(std::span<const std::uint8_t> bytes, const PixelTarget& target,
-                                         const Limits& limits = {}, const ReadProgress& progress = {});
+                                         const Limits& limits = {}, const ReadBytes& read = {});
 // The largest image, then the deepest; bitmap images only. The AND mask, or
 // the alpha channel of a 32-bit image that has one, gives hasAlpha.
 Decoded DecodeIco(std::span<const std::uint8_t> bytes, const Limits& limits = {});

@@ -6,21 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <memory>
 
 namespace gdi::codec {
-
-namespace {
-
-// What is resident of a file read through: about a step behind the reader
-// and a step ahead of it.
-constexpr std::size_t kStep = std::size_t{1} << 20;
-
-std::size_t PageStart(std::size_t offset) {
-  static const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-  return offset / page * page;
-}
-
-}  // namespace
 
 MappedFile::MappedFile(const std::filesystem::path& path, std::uint64_t maxBytes) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -33,7 +22,8 @@ MappedFile::MappedFile(const std::filesystem::path& path, std::uint64_t maxBytes
     if (p != MAP_FAILED) {
       bytes_ = static_cast<const std::uint8_t*>(p);
       size_ = size;
-      MapIn(kStep);
+      fd_ = fd;  // kept for Read
+      return;
     }
   }
   ::close(fd);
@@ -41,32 +31,31 @@ MappedFile::MappedFile(const std::filesystem::path& path, std::uint64_t maxBytes
 
 MappedFile::~MappedFile() {
   if (bytes_) ::munmap(const_cast<std::uint8_t*>(bytes_), size_);
+  if (fd_ >= 0) ::close(fd_);
 }
 
-// A step's pages in one call: a decode that takes them a fault at a time
-// is several per cent slower. Where the system does not offer the call, the
-// faults do the same work.
-void MappedFile::MapIn(std::size_t to) {
+const std::uint8_t* MappedFile::Read(std::size_t from, std::size_t to) const {
+  // Grown, never cleared: every byte handed out is read or zeroed first.
+  thread_local std::unique_ptr<std::uint8_t[]> copy;
+  thread_local std::size_t capacity = 0;
   to = std::min(to, size_);
-  if (to <= mapped_) return;
-#ifdef MADV_POPULATE_READ
-  const std::size_t from = PageStart(mapped_);
-  ::madvise(const_cast<std::uint8_t*>(bytes_) + from, to - from, MADV_POPULATE_READ);
-#endif
-  mapped_ = to;
-}
-
-void MappedFile::ReadUpTo(std::size_t offset) {
-  if (!bytes_ || offset < released_ + kStep) return;
-  // Whole pages behind the reader only: the page it is in is still read.
-  const std::size_t upTo = PageStart(std::min(offset, size_));
-  if (upTo > released_) {
-    // The pages of a private read-only mapping of a file are clean: giving
-    // them back loses nothing.
-    ::madvise(const_cast<std::uint8_t*>(bytes_) + released_, upTo - released_, MADV_DONTNEED);
-    released_ = upTo;
+  from = std::min(from, to);
+  const std::size_t wanted = to - from;
+  if (wanted > capacity) {
+    copy.reset(new std::uint8_t[wanted]);
+    capacity = wanted;
   }
-  MapIn(offset + kStep);
+  std::size_t done = 0;
+  while (done < wanted) {
+    const ::ssize_t got = ::pread(fd_, copy.get() + done, wanted - done, static_cast<::off_t>(from + done));
+    if (got > 0) {
+      done += static_cast<std::size_t>(got);
+    } else if (got == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  std::fill(copy.get() + done, copy.get() + wanted, std::uint8_t{0});
+  return copy.get();
 }
 
 }  // namespace gdi::codec

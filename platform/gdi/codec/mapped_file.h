@@ -1,7 +1,9 @@
 #pragma once
-// A regular file's bytes mapped read-only, for decoders that read a large
-// file once: its bytes come straight from the file cache, not copied into a
-// buffer first and read again from there.
+// A regular file mapped read-only, for decoders that read a large file
+// once: its headers are read where they lie, and its bulk a stretch at a
+// time into a small buffer, so that the file's pages are never resident
+// beside what it decodes to.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -20,20 +22,16 @@ class MappedFile {
   explicit operator bool() const { return bytes_ != nullptr; }
   std::span<const std::uint8_t> bytes() const { return {bytes_, size_}; }
 
-  // The reader has read every byte before `offset` and goes on from there.
-  // Once a step's worth of pages lies behind it, they are given back and
-  // the next step's are mapped in, so that a file read from start to end is
-  // only a few megabytes resident at a time, however large. The bytes stay
-  // readable: a page given back is read again from the file if touched.
-  void ReadUpTo(std::size_t offset);
+  // A copy of the bytes [from, to) read from the file, which lasts until
+  // the calling thread's next call; several threads may call at once.
+  // Bytes the file no longer has (it was cut short after it was mapped)
+  // read as zero.
+  const std::uint8_t* Read(std::size_t from, std::size_t to) const;
 
  private:
-  void MapIn(std::size_t to);
-
   const std::uint8_t* bytes_ = nullptr;
   std::size_t size_ = 0;
-  std::size_t released_ = 0;  // the pages before this were given back
-  std::size_t mapped_ = 0;    // the pages before this were mapped in ahead
+  int fd_ = -1;
 };
 
 }  // namespace gdi::codec
