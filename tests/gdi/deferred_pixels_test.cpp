@@ -98,7 +98,7 @@ TEST(DeferredPixels, FillsAndResizesGiveThePixelsAnOrdinaryBitmapHolds) {
          t.Fill(RECT{-10, -10, 4, 4}, red);
        },
        true},
-      {"a part, then the whole, then a part",
+      {"a corner, then the whole, then a strip",
        [&](Twin& t) {
          t.Fill(RECT{1, 1, 5, 5}, red);
          t.Fill(RECT{0, 0, 41, 23}, green);
