@@ -52,29 +52,21 @@ void PlaceCanvas(const DeviceContext& dc, const Bitmap& bitmap, Canvas& canvas) 
   canvas.bounds = bounds;
   canvas.clip = dc.suppressed ? RECT{} : bounds;
 }
-}  // namespace
 
-bool MakeCanvas(const DeviceContext& dc, Canvas& canvas) {
+bool OpenCanvas(const DeviceContext& dc, Canvas& canvas, bool toRead) {
   if (!dc.bitmap) return false;
   try {
-    canvas.surface = dc.bitmap->view();
+    canvas.surface = toRead ? ReadView(*dc.bitmap) : dc.bitmap->view();
   } catch (const std::bad_alloc&) {
     return false;  // deferred pixels that could not be made
   }
   PlaceCanvas(dc, *dc.bitmap, canvas);
   return true;
 }
+}  // namespace
 
-bool MakeSourceCanvas(const DeviceContext& dc, Canvas& canvas) {
-  if (!dc.bitmap) return false;
-  try {
-    canvas.surface = ReadView(*dc.bitmap);
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  PlaceCanvas(dc, *dc.bitmap, canvas);
-  return true;
-}
+bool MakeCanvas(const DeviceContext& dc, Canvas& canvas) { return OpenCanvas(dc, canvas, false); }
+bool MakeSourceCanvas(const DeviceContext& dc, Canvas& canvas) { return OpenCanvas(dc, canvas, true); }
 
 bool DeferSolidFill(const DeviceContext& dc, const RECT& rect, COLORREF color) {
   if (!dc.bitmap || !dc.bitmap->deferred || dc.bitmap->monochrome) return false;
