@@ -2,6 +2,7 @@
 // device contexts for windows, and direct pixel access for the glue layers.
 #include <cstring>
 #include <new>
+#include <optional>
 
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/deferred_pixels.h"
@@ -15,16 +16,22 @@ namespace {
 
 thread_local SIZE screenSize{1024, 768};
 
-DeviceContext NewDeviceContext() {
+// Empty once the thread's stock objects have gone, at its end.
+std::optional<DeviceContext> NewDeviceContext() {
   DeviceContext dc;
   dc.bitmapHandle = DefaultBitmapHandle();
-  dc.bitmap = Find<BitmapObject>(dc.bitmapHandle)->bitmap;
   dc.penHandle = StockHandle(BLACK_PEN);
-  dc.pen = *Find<PenObject>(dc.penHandle);
   dc.brushHandle = StockHandle(WHITE_BRUSH);
-  dc.brush = *Find<BrushObject>(dc.brushHandle);
   dc.fontHandle = StockHandle(SYSTEM_FONT);
-  dc.font = *Find<std::shared_ptr<FontObject>>(dc.fontHandle);
+  const auto* bitmap = Find<BitmapObject>(dc.bitmapHandle);
+  const auto* pen = Find<PenObject>(dc.penHandle);
+  const auto* brush = Find<BrushObject>(dc.brushHandle);
+  const auto* font = Find<FontObject>(dc.fontHandle);
+  if (!bitmap || !pen || !brush || !font) return std::nullopt;
+  dc.bitmap = bitmap->bitmap;
+  dc.pen = *pen;
+  dc.brush = *brush;
+  dc.font = *font;
   return dc;
 }
 
@@ -84,7 +91,8 @@ bool DeferSolidFill(const DeviceContext& dc, const RECT& rect, COLORREF color) {
 
 HDC CreateCompatibleDC(HDC dc) {
   if (dc != 0 && !FindDC(dc)) return 0;
-  return AddObject(NewDeviceContext());
+  std::optional<DeviceContext> made = NewDeviceContext();
+  return made ? AddObject(std::move(*made)) : 0;
 }
 
 bool DeleteDC(HDC handle) {
@@ -166,7 +174,7 @@ HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
     dc->brush = *brush;
     return previous;
   }
-  if (auto* font = std::get_if<std::shared_ptr<FontObject>>(found)) {
+  if (auto* font = std::get_if<FontObject>(found)) {
     const HGDIOBJ previous = dc->fontHandle;
     dc->fontHandle = object;
     dc->font = *font;
@@ -226,7 +234,7 @@ int GetObject(HGDIOBJ object, int size, void* buffer) {
     record.bmWidthBytes = b.monochrome ? (b.width + 15) / 16 * 2 : b.width * 4;
     return fill(record);
   }
-  if (const auto* font = std::get_if<std::shared_ptr<FontObject>>(found)) return fill((*font)->description);
+  if (const auto* font = std::get_if<FontObject>(found)) return fill(font->description);
   if (const auto* pen = std::get_if<PenObject>(found)) {
     LOGPEN record;
     record.lopnStyle = static_cast<std::uint32_t>(pen->style);
@@ -309,9 +317,9 @@ HPEN CreatePen(int style, std::int32_t width, COLORREF color) {
 HBRUSH CreateSolidBrush(COLORREF color) { return AddObject(BrushObject{false, color & 0xFFFFFFu}); }
 
 HFONT CreateFontIndirect(const LOGFONT& description) {
-  auto font = std::make_shared<FontObject>();
-  font->description = description;
-  font->description.lfFaceName[sizeof(font->description.lfFaceName) - 1] = '\0';
+  FontObject font;
+  font.description = description;
+  font.description.lfFaceName[sizeof(font.description.lfFaceName) - 1] = '\0';
   return AddObject(std::move(font));
 }
 
@@ -319,7 +327,9 @@ HFONT CreateFontIndirect(const LOGFONT& description) {
 HDC CreateTargetDC(HBITMAP target, POINT origin, const RECT& clipInTarget) {
   const auto* bitmap = Find<BitmapObject>(target);
   if (!bitmap) return 0;
-  DeviceContext dc = NewDeviceContext();
+  std::optional<DeviceContext> made = NewDeviceContext();
+  if (!made) return 0;
+  DeviceContext& dc = *made;
   dc.isTarget = true;
   dc.bitmap = bitmap->bitmap;
   dc.bitmapHandle = 0;
@@ -353,11 +363,11 @@ bool GetDCSurface(HDC handle, SurfaceView& surface, POINT& origin, RECT& clip) {
   return true;
 }
 
-text::FontRef GetDCFont(HDC handle, text::FontRef (*resolve)(const LOGFONT&)) {
+const text::Font* GetDCFont(HDC handle, text::FontRef (*resolve)(const LOGFONT&)) {
   DeviceContext* dc = FindDC(handle);
-  if (!dc || !dc->font || !resolve) return nullptr;
-  if (!dc->font->resolved) dc->font->resolved = resolve(dc->font->description);
-  return dc->font->resolved;
+  if (!dc || !resolve) return nullptr;
+  if (!dc->font.resolved) dc->font.resolved = resolve(dc->font.description);
+  return dc->font.resolved.get();
 }
 
 }  // namespace gdi

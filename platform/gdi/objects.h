@@ -22,8 +22,11 @@ struct BrushObject {
   COLORREF color = 0;
 };
 
-// A font keeps its description; the text layer resolves it to a face on
-// first use and caches the result here.
+// A font keeps its description. A device context holds a copy of the font
+// selected into it, as it does of its pen and brush, and the text layer
+// resolves that copy to a face on first use: selecting and deleting a font
+// for every short run then shares no ownership between the two. The font in
+// the handle table is never resolved.
 struct FontObject {
   LOGFONT description{};
   text::FontRef resolved;
@@ -51,7 +54,7 @@ struct DeviceContext {
   HBRUSH brushHandle = 0;
   BrushObject brush{};
   HFONT fontHandle = 0;
-  std::shared_ptr<FontObject> font;
+  FontObject font;
 
   COLORREF textColor = RGB(0, 0, 0);
   COLORREF backColor = RGB(255, 255, 255);
@@ -60,7 +63,7 @@ struct DeviceContext {
   POINT position{};
 };
 
-using Object = std::variant<DeviceContext, BitmapObject, std::shared_ptr<FontObject>, PenObject, BrushObject>;
+using Object = std::variant<DeviceContext, BitmapObject, FontObject, PenObject, BrushObject>;
 
 // Stock objects have fixed handle values, the same on every thread; they
 // are never deleted.

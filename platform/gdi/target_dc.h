@@ -28,10 +28,11 @@ bool SetTargetSuppressed(HDC dc, bool suppressed);
 bool GetDCSurface(HDC dc, SurfaceView& surface, POINT& origin, RECT& clip);
 
 // The font selected into a device context, resolved through the text engine
-// on first use (the result is cached in the font object). `resolve` is the
-// engine's resolver, passed in so that the drawing layer needs no text code.
-// Null for a stale handle.
-text::FontRef GetDCFont(HDC dc, text::FontRef (*resolve)(const LOGFONT&));
+// on first use after it was selected (the device context keeps the result
+// until another font is selected; the pointer is valid until then).
+// `resolve` is the engine's resolver, passed in so that the drawing layer
+// needs no text code. Null for a stale handle.
+const text::Font* GetDCFont(HDC dc, text::FontRef (*resolve)(const LOGFONT&));
 
 // A 32-bit colour bitmap holding a copy of width x height top-down
 // 0x00RRGGBB pixels (the high byte is ignored). 0 when the size is above the

@@ -16,7 +16,7 @@ bool TextOutA(HDC handle, std::int32_t x, std::int32_t y, const char* text, std:
   Canvas canvas;
   if (!dc || !MakeCanvas(*dc, canvas) || length < 0 || (length > 0 && !text)) return false;
   if (length == 0) return true;
-  const text::FontRef font = GetDCFont(handle, text::ResolveFont);
+  const text::Font* font = GetDCFont(handle, text::ResolveFont);
   if (!font) return false;
   text::DrawOptions options;
   options.textColor = ColorFromPixel(CanvasPixel(canvas, dc->textColor));
@@ -30,7 +30,7 @@ bool TextOutA(HDC handle, std::int32_t x, std::int32_t y, const char* text, std:
 
 bool GetTextExtentPoint32A(HDC handle, const char* text, std::int32_t length, SIZE* size) {
   if (!size || length < 0 || (length > 0 && !text) || !FindDC(handle)) return false;
-  const text::FontRef font = GetDCFont(handle, text::ResolveFont);
+  const text::Font* font = GetDCFont(handle, text::ResolveFont);
   if (!font) return false;
   *size = text::MeasureText(*font, ole::FromAnsi(std::string_view(text, static_cast<std::size_t>(length))));
   return true;

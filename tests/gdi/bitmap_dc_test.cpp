@@ -1,6 +1,9 @@
 // Handles, memory device contexts, bitmaps and target device contexts.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "gdi_fixture.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/gdi.h"
@@ -75,6 +78,28 @@ TEST(BitmapDc, StaleHandlesFailAndAreNeverReused) {
   EXPECT_EQ(GetPixel(dc, 0, 0), CLR_INVALID);
   EXPECT_FALSE(BitBlt(dc, 0, 0, 1, 1, dc, 0, 0, SRCCOPY));
   DeleteObject(second);
+}
+
+// A control kept in a static is released when the program ends, after the
+// thread's handles have gone: its calls then fail instead of reaching freed
+// memory.
+TEST(BitmapDc, HandlesReleasedAfterTheirThreadsObjectsHaveGoneAreStale) {
+  static std::atomic<int> outcome{-1};
+  std::thread([] {
+    struct LateOwner {
+      HDC dc = 0;
+      ~LateOwner() {
+        const bool deleted = DeleteDC(dc);
+        const bool drew = SetPixel(dc, 0, 0, 0) != CLR_INVALID;
+        const bool made = CreateCompatibleDC(0) != 0;
+        outcome = deleted || drew || made ? 1 : 0;
+      }
+    };
+    // Made before the thread's first handle, so it ends after them.
+    thread_local LateOwner owner;
+    owner.dc = CreateCompatibleDC(0);
+  }).join();
+  EXPECT_EQ(outcome, 0);
 }
 
 TEST(BitmapDc, DeletingASelectedBitmapKeepsItUntilDeselected) {

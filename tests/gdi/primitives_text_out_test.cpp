@@ -2,6 +2,8 @@
 // colours, background mode, origin and clip.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "gdi_fixture.h"
 #include "platform/gdi/target_dc.h"
 
@@ -100,6 +102,46 @@ TEST(TextOut, HonoursTheTargetOriginAndClip) {
     for (std::int32_t x = 0; x < cut; ++x) ASSERT_EQ(screen.At(x, y), reference.At(x, y)) << x << "," << y;
   DeleteDC(window);
   DeleteObject(font);
+}
+
+// A device context keeps the font selected into it: deleting the font's
+// handle, or selecting the font into another device context, changes
+// nothing it draws; switching fonts back and forth draws each one as at
+// first.
+TEST(TextOut, ADeviceContextDrawsInTheFontSelectedIntoIt) {
+  const auto draw = [](HDC dc, MemDC& m, const char* text) {
+    m.Fill(kWhite);
+    SetTextColor(dc, kRed);
+    SetBkMode(dc, TRANSPARENT);
+    EXPECT_TRUE(TextOutA(dc, 2, 2, text, 2));
+    std::vector<COLORREF> pixels;
+    for (std::int32_t y = 0; y < m.height; ++y)
+      for (std::int32_t x = 0; x < m.width; ++x) pixels.push_back(m.At(x, y));
+    return pixels;
+  };
+  MemDC a(60, 40), b(60, 40);
+  const HFONT large = DraftFont(24), small = DraftFont(10);
+  const HGDIOBJ stock = SelectObject(a.dc, large);
+  const auto largeFirst = draw(a.dc, a, "48");
+  SelectObject(a.dc, small);
+  const auto smallFirst = draw(a.dc, a, "48");
+  ASSERT_NE(largeFirst, smallFirst);
+
+  SelectObject(b.dc, small);
+  EXPECT_EQ(draw(b.dc, b, "48"), smallFirst);
+  SelectObject(a.dc, large);
+  EXPECT_EQ(draw(a.dc, a, "48"), largeFirst);
+  EXPECT_EQ(draw(b.dc, b, "48"), smallFirst);
+
+  ASSERT_TRUE(DeleteObject(large));
+  EXPECT_EQ(GetCurrentObject(a.dc, OBJ_FONT), large);
+  EXPECT_EQ(draw(a.dc, a, "48"), largeFirst);
+  EXPECT_EQ(SelectObject(b.dc, large), 0u);  // a deleted handle selects nothing
+  EXPECT_EQ(draw(b.dc, b, "48"), smallFirst);
+
+  SelectObject(a.dc, stock);
+  SelectObject(b.dc, stock);
+  DeleteObject(small);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/gdi/text/text_engine.h"
@@ -126,6 +127,25 @@ TEST(TextResolve, SameDescriptionSharesOneFont) {
   EXPECT_NE(a.get(), c.get());
   EXPECT_EQ(GetFaceInfo(*a).file, GetFaceInfo(*c).file);
   EXPECT_EQ(GetCacheStats().faces, faces);
+}
+
+// A thread that resolves one description over and over must not go on
+// returning its font once another thread has pushed it out of the cache:
+// both then get the one font the cache holds for it.
+TEST(TextResolve, AFontEvictedByAnotherThreadIsResolvedAgain) {
+  const LOGFONT lf = Describe("", 11, 800, false, DRAFT_QUALITY);
+  const FontRef before = ResolveFont(lf);
+  std::thread([] {
+    for (std::int32_t h = 1; h <= static_cast<std::int32_t>(kMaxCachedFonts) + 10; ++h) {
+      ResolveFont(Describe("", 100 + h, 0, false, DRAFT_QUALITY));
+    }
+  }).join();
+  FontRef elsewhere;
+  std::thread([&] { elsewhere = ResolveFont(lf); }).join();
+  const FontRef after = ResolveFont(lf);
+  EXPECT_EQ(after.get(), elsewhere.get());
+  EXPECT_NE(after.get(), before.get());
+  EXPECT_EQ(GetMetrics(*after).height, GetMetrics(*before).height);
 }
 
 TEST(TextResolve, CachesStayBoundedUnderManySizesAndNames) {

@@ -2,6 +2,7 @@
 // field, cell metrics and the cache that makes a font created and deleted
 // per short run cost one hash lookup.
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -126,33 +127,41 @@ LruCache<FontKey, FontRef, FontKeyHash>& FontCache() {
   return cache;
 }
 
-// The description resolved last, byte for byte: callers that create the
-// same font for every short run skip building and hashing its key. Emptied
-// on every insertion, which may evict the font it holds.
+// The description this thread resolved last, byte for byte: callers that
+// create the same font for every short run skip the lock, building and
+// hashing its key. It stays right while the cache takes in nothing, since
+// only an insertion evicts: every insertion counts, under the lock.
+std::atomic<std::uint64_t> insertions{0};
+
 struct LastResolved {
   LOGFONT description{};
   FontRef font;
+  std::uint64_t insertionsThen = 0;
 };
 LastResolved& Last() {
-  static LastResolved last;
+  thread_local LastResolved last;
   return last;
 }
 
 }  // namespace
 
 FontRef ResolveFont(const LOGFONT& description) {
-  std::lock_guard lock(EngineMutex());
   LastResolved& last = Last();
-  if (last.font && std::memcmp(&last.description, &description, sizeof description) == 0) return last.font;
+  if (last.font && last.insertionsThen == insertions.load(std::memory_order_acquire) &&
+      std::memcmp(&last.description, &description, sizeof description) == 0) {
+    return last.font;
+  }
+  std::lock_guard lock(EngineMutex());
   FontKey key = KeyOf(description);
   const FontRef* found = FontCache().Find(key);
   if (found == nullptr) {
-    last.font.reset();
+    insertions.fetch_add(1, std::memory_order_release);
     FontRef font = Build(key);
     found = &FontCache().Insert(std::move(key), std::move(font));
   }
   last.description = description;
   last.font = *found;
+  last.insertionsThen = insertions.load(std::memory_order_relaxed);
   return last.font;
 }
 
