@@ -19,6 +19,15 @@ constexpr std::array<char16_t, 32> kHigh1252 = {
 
 constexpr char16_t kReplacement = 0xFFFD;
 
+// A character's Windows-1252 byte; '?' for one the code page lacks.
+char AnsiOf(char16_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+  for (std::size_t k = 0; k < kHigh1252.size(); ++k) {
+    if (kHigh1252[k] == c) return static_cast<char>(0x80 + k);
+  }
+  return '?';
+}
+
 bool IsBlank(char16_t c) { return c == u' '; }
 
 std::size_t Clamp(StringView s, std::int32_t n) {
@@ -175,32 +184,20 @@ std::string ToUtf8(StringView s) {
   return out;
 }
 
+// One character to one byte each way: the result is sized once and written
+// in place, since short runs such as unit numbers go through here by the
+// thousand.
 std::string ToAnsi(StringView s) {
-  std::string out;
-  out.reserve(s.size());
-  for (const char16_t c : s) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-      out.push_back(static_cast<char>(c));
-      continue;
-    }
-    char mapped = '?';
-    for (std::size_t k = 0; k < kHigh1252.size(); ++k) {
-      if (kHigh1252[k] == c) {
-        mapped = static_cast<char>(0x80 + k);
-        break;
-      }
-    }
-    out.push_back(mapped);
-  }
+  std::string out(s.size(), '\0');
+  for (std::size_t i = 0; i < s.size(); ++i) out[i] = AnsiOf(s[i]);
   return out;
 }
 
 String FromAnsi(std::string_view ansi) {
-  String out;
-  out.reserve(ansi.size());
-  for (const char ch : ansi) {
-    const auto b = static_cast<unsigned char>(ch);
-    out.push_back(b >= 0x80 && b <= 0x9F ? kHigh1252[b - 0x80] : static_cast<char16_t>(b));
+  String out(ansi.size(), u'\0');
+  for (std::size_t i = 0; i < ansi.size(); ++i) {
+    const auto b = static_cast<unsigned char>(ansi[i]);
+    out[i] = b >= 0x80 && b <= 0x9F ? kHigh1252[b - 0x80] : static_cast<char16_t>(b);
   }
   return out;
 }
