@@ -9,8 +9,9 @@ namespace gdi::text {
 namespace {
 
 // Per-entry bookkeeping counted against the budget, so that blank glyphs
-// are bounded too.
-constexpr std::size_t kEntryOverhead = 64;
+// are bounded too: the glyph's own fields (the mask's among them) and the
+// cache's list and index nodes around it.
+constexpr std::size_t kEntryOverhead = sizeof(Glyph) + 64;
 
 // Face id (18 bits), mode (1), size (24) and character (21) in one word.
 std::uint64_t KeyOf(const Font& font, char32_t character) {
@@ -70,10 +71,23 @@ Glyph Render(const Font& font, char32_t character) {
   glyph.left = slot->bitmap_left;
   glyph.top = slot->bitmap_top;
   CopyBitmap(slot->bitmap, glyph);
+  if (font.monochrome) AddSolidMask(glyph);
   return glyph;
 }
 
 }  // namespace
+
+void AddSolidMask(Glyph& glyph) {
+  glyph.maskStride = (glyph.width + 7) / 8;
+  const auto stride = static_cast<std::size_t>(glyph.maskStride);
+  const auto width = static_cast<std::size_t>(glyph.width);
+  glyph.mask.assign(stride * static_cast<std::size_t>(glyph.rows) + 1, 0);
+  for (std::size_t r = 0; r < static_cast<std::size_t>(glyph.rows); ++r) {
+    const std::uint8_t* from = glyph.coverage.data() + r * width;
+    std::uint8_t* to = glyph.mask.data() + r * stride;
+    for (std::size_t c = 0; c < width; ++c) to[c / 8] |= static_cast<std::uint8_t>((from[c] >> 7) << (c % 8));
+  }
+}
 
 const Glyph& GetGlyph(const Font& font, char32_t character) {
   // The glyphs found last, by the low bits of the character: unit numbers
@@ -92,7 +106,7 @@ const Glyph& GetGlyph(const Font& font, char32_t character) {
     return *found;
   }
   Glyph glyph = Render(font, character);
-  const std::size_t cost = glyph.coverage.size() + kEntryOverhead;
+  const std::size_t cost = GlyphBytes(glyph) + kEntryOverhead;
   recent.fill(Recent{});
   return Cache().Insert(key, std::move(glyph), cost);
 }

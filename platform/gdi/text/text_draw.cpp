@@ -10,6 +10,7 @@
 #include "platform/gdi/text/engine_lock.h"
 #include "platform/gdi/text/font.h"
 #include "platform/gdi/text/glyph_cache.h"
+#include "platform/gdi/text/glyph_draw.h"
 #include "platform/gdi/text/utf16.h"
 #include "platform/gdi/wide_vectors.h"
 
@@ -20,10 +21,7 @@
 namespace gdi::text {
 namespace {
 
-struct Box {
-  std::int64_t left, top, right, bottom;
-  bool Empty() const { return left >= right || top >= bottom; }
-};
+using Box = PixelBox;
 
 Box Intersect(const Box& a, const Box& b) {
   return Box{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
@@ -66,84 +64,196 @@ void CoverRow(std::uint32_t* row, const std::uint8_t* coverage, std::int64_t cou
   }
 }
 
-// The rows of the glyph inside `box`.
-struct GlyphRows {
-  const Glyph& glyph;
-  std::int64_t originX, originY;
-  const std::uint8_t* Coverage(std::int64_t y, std::int64_t x) const {
-    return glyph.coverage.data() + static_cast<std::size_t>(y - originY) * static_cast<std::size_t>(glyph.width) +
-           static_cast<std::size_t>(x - originX);
+// The part of a glyph inside `box`, its top-left pixel at (originX, originY).
+void DrawSmoothGlyph(const SurfaceView& surface, const Box& box, const Glyph& glyph, std::int64_t originX,
+                     std::int64_t originY, std::uint32_t pixel) {
+  const auto width = static_cast<std::size_t>(glyph.width);
+  const std::uint8_t* coverage = glyph.coverage.data() + static_cast<std::size_t>(box.top - originY) * width +
+                                 static_cast<std::size_t>(box.left - originX);
+  for (std::int64_t y = box.top; y < box.bottom; ++y, coverage += width) {
+    CoverRow(surface.row(static_cast<std::int32_t>(y)) + box.left, coverage, box.right - box.left, pixel);
+  }
+}
+
+// Where a glyph lands in a run: its top-left pixel and the part of it inside the clip.
+struct Placement {
+  std::int64_t x, y;
+  Box box;
+};
+Placement Place(const Glyph& glyph, const Box& clip, std::int64_t pen, std::int64_t baseline) {
+  const std::int64_t x = pen + glyph.left;
+  const std::int64_t y = baseline - glyph.top;
+  return Placement{x, y, Intersect(clip, Box{x, y, x + glyph.width, y + glyph.rows})};
+}
+
+// A run's glyphs from the pen on, inside the clip; DrawText's part that
+// depends on the path. Returns the pen after the run.
+struct Run {
+  const Font& font;
+  std::u16string_view text;
+  const SurfaceView& surface;
+  Box clip;
+  std::int64_t pen, baseline;
+  std::uint32_t pixel;
+};
+
+std::int64_t DrawRunPerPixel(const Run& run) {
+  std::int64_t pen = run.pen;
+  for (std::size_t i = 0; i < run.text.size();) {
+    const Glyph& glyph = GetGlyph(run.font, NextCodePoint(run.text, i));
+    const Placement at = Place(glyph, run.clip, pen, run.baseline);
+    if (!at.box.Empty()) DrawSmoothGlyph(run.surface, at.box, glyph, at.x, at.y, run.pixel);
+    pen += glyph.advance;
+  }
+  return pen;
+}
+
+#if defined(__x86_64__)
+// The solid path walks the glyph's mask eight columns a step. The steps
+// start at the box's left column, so on every row and step the bits come
+// from the sixteen read at the step's byte, shifted by the same amount; in
+// the last step of a row those past the box are masked off (they may belong
+// to the next row). Rows are written without reading them and without a
+// branch per pixel.
+struct MaskWalk {
+  const std::uint8_t* bits;   // the byte of the box's top-left pixel in the mask
+  std::ptrdiff_t maskStride;
+  unsigned shift;             // of that pixel in its byte
+  std::int64_t count;         // columns in the box
+  std::uint32_t last;         // the last step's columns, one bit each
+  std::uint32_t* row;         // the box's top-left pixel
+  std::ptrdiff_t stride;
+
+  MaskWalk(const SurfaceView& surface, const Box& box, const Glyph& glyph, std::int64_t originX,
+           std::int64_t originY)
+      : bits(glyph.mask.data() + (box.top - originY) * glyph.maskStride + ((box.left - originX) >> 3)),
+        maskStride(glyph.maskStride),
+        shift(static_cast<unsigned>(box.left - originX) & 7),
+        count(box.right - box.left),
+        last(0xFFu >> (7 - ((count - 1) & 7))),
+        row(surface.row(static_cast<std::int32_t>(box.top)) + box.left),
+        stride(surface.stride) {}
+
+  // The step at column x of the box (a multiple of 8) on the current row:
+  // its pixels in the low eight bits, the higher bits unspecified.
+  std::uint32_t Step(std::int64_t x) const {
+    std::uint16_t sixteen;
+    std::memcpy(&sixteen, bits + (x >> 3), sizeof sixteen);
+    return static_cast<std::uint32_t>(sixteen) >> shift;
+  }
+  void Next() {
+    bits += maskStride;
+    row += stride;
   }
 };
 
-void DrawSmoothGlyph(const SurfaceView& surface, const Box& box, const GlyphRows& rows, std::uint32_t pixel) {
-  for (std::int64_t y = box.top; y < box.bottom; ++y) {
-    CoverRow(surface.row(static_cast<std::int32_t>(y)) + box.left, rows.Coverage(y, box.left),
-             box.right - box.left, pixel);
-  }
+// The eight pixels from `at` on whose bits (the low eight of `eight`) are
+// set take the colour `text`; `lanes` holds 1, 2, 4 ... 128.
+__attribute__((target("avx2"))) inline void StoreEight(std::uint32_t* at, std::uint32_t eight, __m256i lanes,
+                                                       __m256i text) {
+  const __m256i bits = _mm256_and_si256(_mm256_set1_epi32(static_cast<int>(eight)), lanes);
+  _mm256_maskstore_epi32(reinterpret_cast<int*>(at), _mm256_cmpeq_epi32(bits, lanes), text);
 }
 
-#if defined(__x86_64__)
-// Eight coverage bytes from `at` on, as far as the glyph has them (the rest
-// zero): near the glyph's end they are read from its last eight bytes and
-// shifted into place.
-std::uint64_t EightBytes(const std::uint8_t* at, const std::uint8_t* begin, const std::uint8_t* end) {
-  const std::ptrdiff_t left = end - at;
-  std::uint64_t bytes = 0;
-  if (left >= 8) {
-    std::memcpy(&bytes, at, sizeof bytes);
-  } else if (end - begin >= 8) {
-    std::memcpy(&bytes, end - 8, sizeof bytes);
-    bytes >>= 8 * (8 - left);
-  } else {
-    for (std::ptrdiff_t k = left - 1; k >= 0; --k) bytes = bytes << 8 | at[k];
-  }
-  return bytes;
-}
-
-// A solid glyph (coverage 0 or 255 only), eight pixels a step: the coverage
-// bytes, widened, are the mask of the pixels that take the text colour, so
-// rows are written without reading them and without a branch per pixel.
-// Bytes past a row belong to the next one and are masked off. The glyph's
-// layout is read once, into locals the stores cannot touch.
-__attribute__((target("avx2"))) void DrawSolidGlyph(const SurfaceView& surface, const Box& box,
-                                                    const GlyphRows& rows, std::uint32_t pixel) {
-  const __m256i text = _mm256_set1_epi32(static_cast<int>(pixel));
-  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-  const std::int64_t count = box.right - box.left;
-  const std::uint8_t* const begin = rows.glyph.coverage.data();
-  const std::uint8_t* const end = begin + rows.glyph.coverage.size();
-  const auto glyphWidth = static_cast<std::ptrdiff_t>(rows.glyph.width);
-  const std::ptrdiff_t stride = surface.stride;
-  const std::uint8_t* coverage = rows.Coverage(box.top, box.left);
-  std::uint32_t* row = surface.row(static_cast<std::int32_t>(box.top)) + box.left;
-  for (std::int64_t y = box.top; y < box.bottom; ++y, row += stride, coverage += glyphWidth) {
-    for (std::int64_t x = 0; x < count; x += 8) {
-      const auto inRow = static_cast<int>(std::min<std::int64_t>(count - x, 8));
-      const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(inRow), lanes);
-      const auto bytes = static_cast<long long>(EightBytes(coverage + x, begin, end));
-      const __m256i covered = _mm256_cvtepi8_epi32(_mm_cvtsi64_si128(bytes));
-      _mm256_maskstore_epi32(reinterpret_cast<int*>(row + x), _mm256_and_si256(covered, inside), text);
-    }
-  }
-}
-#endif
-
-void DrawGlyph(const SurfaceView& surface, const Box& clip, const Glyph& glyph, [[maybe_unused]] bool solid,
-               std::int64_t originX, std::int64_t originY, std::uint32_t pixel) {
-  const Box box = Intersect(clip, Box{originX, originY, originX + glyph.width, originY + glyph.rows});
-  if (box.Empty()) return;
-  const GlyphRows rows{glyph, originX, originY};
-#if defined(__x86_64__)
-  if (solid && detail::HasWideVectors()) {
-    DrawSolidGlyph(surface, box, rows, pixel);
+// The part of a glyph with a mask inside the non-empty `box`.
+__attribute__((target("avx2"))) inline void DrawSolidGlyphAvx2(const SurfaceView& surface, const Box& box,
+                                                               const Glyph& glyph, std::int64_t originX,
+                                                               std::int64_t originY, __m256i lanes,
+                                                               __m256i text) {
+  MaskWalk walk(surface, box, glyph, originX, originY);
+  std::int64_t rows = box.bottom - box.top;
+  if (walk.count <= 8) {  // one step a row: the narrow glyphs of small fonts
+    do {
+      StoreEight(walk.row, walk.Step(0) & walk.last, lanes, text);
+      walk.Next();
+    } while (--rows > 0);
     return;
   }
+  do {
+    std::int64_t x = 0;
+    for (; x < walk.count - 8; x += 8) StoreEight(walk.row + x, walk.Step(x), lanes, text);
+    StoreEight(walk.row + x, walk.Step(x) & walk.last, lanes, text);
+    walk.Next();
+  } while (--rows > 0);
+}
+
+__attribute__((target("avx2"))) std::int64_t DrawRunAvx2(const Run& run) {
+  const __m256i text = _mm256_set1_epi32(static_cast<int>(run.pixel));
+  const __m256i lanes = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+  std::int64_t pen = run.pen;
+  for (std::size_t i = 0; i < run.text.size();) {
+    const Glyph& glyph = GetGlyph(run.font, NextCodePoint(run.text, i));
+    const Placement at = Place(glyph, run.clip, pen, run.baseline);
+    if (!at.box.Empty()) {
+      if (glyph.mask.empty()) {
+        DrawSmoothGlyph(run.surface, at.box, glyph, at.x, at.y, run.pixel);
+      } else {
+        DrawSolidGlyphAvx2(run.surface, at.box, glyph, at.x, at.y, lanes, text);
+      }
+    }
+    pen += glyph.advance;
+  }
+  return pen;
+}
+
+__attribute__((target("avx2"))) void DrawOneAvx2(const SurfaceView& surface, const Box& box, const Glyph& glyph,
+                                                 std::int64_t x, std::int64_t y, std::uint32_t pixel) {
+  DrawSolidGlyphAvx2(surface, box, glyph, x, y, _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128),
+                     _mm256_set1_epi32(static_cast<int>(pixel)));
+}
 #endif
-  DrawSmoothGlyph(surface, box, rows, pixel);
+
+std::int64_t DrawRun(GlyphPath path, const Run& run) {
+#if defined(__x86_64__)
+  if (path == GlyphPath::kAvx2) return DrawRunAvx2(run);
+#endif
+  return DrawRunPerPixel(run);
+}
+
+GlyphPath DefaultSolidPath() {
+  if (HasGlyphPath(GlyphPath::kAvx2)) return GlyphPath::kAvx2;
+  return GlyphPath::kPerPixel;
+}
+
+GlyphPath& SolidPathSetting() {
+  static GlyphPath path = DefaultSolidPath();
+  return path;
 }
 
 }  // namespace
+
+bool HasGlyphPath(GlyphPath path) {
+  switch (path) {
+    case GlyphPath::kPerPixel:
+      return true;
+#if defined(__x86_64__)
+    case GlyphPath::kAvx2:
+      return detail::HasWideVectors();
+#endif
+    default:
+      return false;
+  }
+}
+
+void DrawGlyph(GlyphPath path, const SurfaceView& surface, const PixelBox& clip, const Glyph& glyph,
+               std::int64_t x, std::int64_t y, std::uint32_t pixel) {
+  const Box box = Intersect(clip, Box{x, y, x + glyph.width, y + glyph.rows});
+  if (box.Empty()) return;
+#if defined(__x86_64__)
+  if (path == GlyphPath::kAvx2 && !glyph.mask.empty()) return DrawOneAvx2(surface, box, glyph, x, y, pixel);
+#endif
+  DrawSmoothGlyph(surface, box, glyph, x, y, pixel);
+}
+
+GlyphPath SolidGlyphPath() {
+  std::lock_guard lock(EngineMutex());
+  return SolidPathSetting();
+}
+
+void SetSolidGlyphPath(GlyphPath path) {
+  std::lock_guard lock(EngineMutex());
+  SolidPathSetting() = path;
+}
 
 SIZE MeasureText(const Font& font, std::u16string_view text) {
   std::lock_guard lock(EngineMutex());
@@ -169,12 +279,8 @@ void DrawText(const Font& font, std::u16string_view text, const SurfaceView& sur
 
   const std::uint32_t pixel = PixelFromColor(options.textColor);
   const std::int64_t baseline = cellTop + font.metrics.ascent;
-  std::int64_t pen = x;
-  for (std::size_t i = 0; i < text.size();) {
-    const Glyph& glyph = GetGlyph(font, NextCodePoint(text, i));
-    DrawGlyph(surface, clip, glyph, font.monochrome, pen + glyph.left, baseline - glyph.top, pixel);
-    pen += glyph.advance;
-  }
+  const GlyphPath path = font.monochrome ? SolidPathSetting() : GlyphPath::kPerPixel;
+  const std::int64_t pen = DrawRun(path, Run{font, text, surface, clip, x, baseline, pixel});
 
   for (const auto& [on, band] : {std::pair{font.underline, font.underlineBand},
                                  std::pair{font.strikeout, font.strikeoutBand}}) {
