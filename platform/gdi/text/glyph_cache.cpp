@@ -1,6 +1,5 @@
 #include "platform/gdi/text/glyph_cache.h"
 
-#include <array>
 #include <cstdlib>
 
 #include "platform/gdi/text/lru_cache.h"
@@ -12,14 +11,6 @@ namespace {
 // are bounded too: the glyph's own fields (the mask's among them) and the
 // cache's list and index nodes around it.
 constexpr std::size_t kEntryOverhead = sizeof(Glyph) + 64;
-
-// Face id (18 bits), mode (1), size (24) and character (21) in one word.
-std::uint64_t KeyOf(const Font& font, char32_t character) {
-  return (static_cast<std::uint64_t>(font.face->id & 0x3FFFFu) << 46) |
-         (static_cast<std::uint64_t>(font.monochrome ? 1u : 0u) << 45) |
-         (static_cast<std::uint64_t>(font.size & 0xFFFFFF) << 21) |
-         static_cast<std::uint64_t>(character & 0x1FFFFFu);
-}
 
 LruCache<std::uint64_t, Glyph>& Cache() {
   static LruCache<std::uint64_t, Glyph> cache{kMaxGlyphBytes};
@@ -89,27 +80,21 @@ void AddSolidMask(Glyph& glyph) {
   }
 }
 
-const Glyph& GetGlyph(const Font& font, char32_t character) {
-  // The glyphs found last, by the low bits of the character: unit numbers
-  // draw the same few digits over and over. Emptied on every insertion,
-  // which may evict what they point to.
-  struct Recent {
-    std::uint64_t key = ~std::uint64_t{0};
-    const Glyph* glyph = nullptr;
-  };
-  static std::array<Recent, 64> recent;
-  const std::uint64_t key = KeyOf(font, character);
-  Recent& slot = recent[key % recent.size()];
-  if (slot.key == key) return *slot.glyph;
+namespace detail {
+
+const Glyph& FindGlyph(const Font& font, std::uint64_t key, char32_t character) {
+  RecentGlyph& recent = recentGlyphs[key % recentGlyphs.size()];
   if (const Glyph* found = Cache().Find(key)) {
-    slot = Recent{key, found};
+    recent = RecentGlyph{key, found};
     return *found;
   }
   Glyph glyph = Render(font, character);
   const std::size_t cost = GlyphBytes(glyph) + kEntryOverhead;
-  recent.fill(Recent{});
+  recentGlyphs.fill(RecentGlyph{});
   return Cache().Insert(key, std::move(glyph), cost);
 }
+
+}  // namespace detail
 
 std::size_t CachedGlyphCount() { return Cache().size(); }
 std::size_t CachedGlyphBytes() { return Cache().cost(); }

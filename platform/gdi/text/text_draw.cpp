@@ -30,8 +30,9 @@ Box Intersect(const Box& a, const Box& b) {
 
 std::int64_t RunWidth(const Font& font, std::u16string_view text) {
   if (font.face == nullptr) return 0;
+  const FontGlyphs glyphs(font);
   std::int64_t width = 0;
-  for (std::size_t i = 0; i < text.size();) width += GetGlyph(font, NextCodePoint(text, i)).advance;
+  for (std::size_t i = 0; i < text.size();) width += glyphs[NextCodePoint(text, i)].advance;
   return width;
 }
 
@@ -89,7 +90,7 @@ Placement Place(const Glyph& glyph, const Box& clip, std::int64_t pen, std::int6
 // A run's glyphs from the pen on, inside the clip; DrawText's part that
 // depends on the path. Returns the pen after the run.
 struct Run {
-  const Font& font;
+  const FontGlyphs& glyphs;
   std::u16string_view text;
   const SurfaceView& surface;
   Box clip;
@@ -100,7 +101,7 @@ struct Run {
 std::int64_t DrawRunPerPixel(const Run& run) {
   std::int64_t pen = run.pen;
   for (std::size_t i = 0; i < run.text.size();) {
-    const Glyph& glyph = GetGlyph(run.font, NextCodePoint(run.text, i));
+    const Glyph& glyph = run.glyphs[NextCodePoint(run.text, i)];
     const Placement at = Place(glyph, run.clip, pen, run.baseline);
     if (!at.box.Empty()) DrawSmoothGlyph(run.surface, at.box, glyph, at.x, at.y, run.pixel);
     pen += glyph.advance;
@@ -182,7 +183,7 @@ __attribute__((target("avx2"))) std::int64_t DrawRunAvx2(const Run& run) {
   const __m256i lanes = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
   std::int64_t pen = run.pen;
   for (std::size_t i = 0; i < run.text.size();) {
-    const Glyph& glyph = GetGlyph(run.font, NextCodePoint(run.text, i));
+    const Glyph& glyph = run.glyphs[NextCodePoint(run.text, i)];
     const Placement at = Place(glyph, run.clip, pen, run.baseline);
     if (!at.box.Empty()) {
       if (glyph.mask.empty()) {
@@ -228,7 +229,7 @@ bool HasGlyphPath(GlyphPath path) {
       return true;
 #if defined(__x86_64__)
     case GlyphPath::kAvx2:
-      return detail::HasWideVectors();
+      return gdi::detail::HasWideVectors();
 #endif
     default:
       return false;
@@ -280,7 +281,7 @@ void DrawText(const Font& font, std::u16string_view text, const SurfaceView& sur
   const std::uint32_t pixel = PixelFromColor(options.textColor);
   const std::int64_t baseline = cellTop + font.metrics.ascent;
   const GlyphPath path = font.monochrome ? SolidPathSetting() : GlyphPath::kPerPixel;
-  const std::int64_t pen = DrawRun(path, Run{font, text, surface, clip, x, baseline, pixel});
+  const std::int64_t pen = DrawRun(path, Run{FontGlyphs(font), text, surface, clip, x, baseline, pixel});
 
   for (const auto& [on, band] : {std::pair{font.underline, font.underlineBand},
                                  std::pair{font.strikeout, font.strikeoutBand}}) {
