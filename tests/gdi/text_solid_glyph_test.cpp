@@ -105,7 +105,10 @@ TEST(SolidGlyph, EveryWidthClipAndPositionMatchesThePerPixelPath) {
           for (std::int64_t y : {-rows + 1, kHeight - 1}) positions.emplace_back(x, y);
         }
         for (const auto& [x, y] : positions) {
-            std::vector<PixelBox> clips = {surfaceBox};
+            // Clips relative to the glyph: none, its own box (it lies
+            // wholly inside), and cutting it on every side, the left one at
+            // every column of the first steps.
+            std::vector<PixelBox> clips = {surfaceBox, {x, y, x + width, y + rows}};
             std::vector<std::int32_t> cuts;
             for (std::int32_t cut = 1; cut <= std::min(width - 1, 10); ++cut) cuts.push_back(cut);
             if (width > 12) cuts.insert(cuts.end(), {width / 2, width - 2});
@@ -170,6 +173,7 @@ TEST(SolidGlyph, MaskHoldsOneBitAPixelAndIsCounted) {
   EXPECT_EQ(glyph.maskStride, 2);
   EXPECT_EQ(glyph.mask, (std::vector<std::uint8_t>{0x00, 0x02, 0x01, 0x02, 0x00, 0x02, 0x00}));
   EXPECT_EQ(GlyphBytes(glyph), glyph.coverage.size() + glyph.mask.size());
+  EXPECT_TRUE(MakeGlyph(0, 0, [](std::int32_t, std::int32_t) -> std::uint8_t { return 255; }).mask.empty());
 }
 
 FontRef DraftFont(std::int32_t height, const char* face, std::int32_t weight, bool lines) {

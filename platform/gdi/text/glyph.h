@@ -15,10 +15,11 @@ struct Glyph {
   std::int32_t rows = 0;
   std::int32_t advance = 0;  // whole pixels
   std::vector<std::uint8_t> coverage;  // width x rows, 0 to 255; monochrome uses 0 and 255
-  // Monochrome fonts only (empty otherwise): one bit a pixel, set where the
-  // coverage is 128 or more, lowest bit leftmost, in rows of maskStride
-  // bytes (the bits past the width zero), then one zero byte, so that the
-  // sixteen bits from any byte of a row on can be read at once.
+  // Monochrome fonts only (empty otherwise, and for a glyph without
+  // pixels): one bit a pixel, set where the coverage is 128 or more, lowest
+  // bit leftmost, in rows of maskStride bytes (the bits past the width
+  // zero), then one zero byte, so that the sixteen bits from any byte of a
+  // row on can be read at once.
   std::vector<std::uint8_t> mask;
   std::int32_t maskStride = 0;
 };

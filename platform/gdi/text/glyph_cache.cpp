@@ -69,7 +69,9 @@ Glyph Render(const Font& font, char32_t character) {
 }  // namespace
 
 void AddSolidMask(Glyph& glyph) {
+  glyph.mask.clear();
   glyph.maskStride = (glyph.width + 7) / 8;
+  if (glyph.width <= 0 || glyph.rows <= 0) return;
   const auto stride = static_cast<std::size_t>(glyph.maskStride);
   const auto width = static_cast<std::size_t>(glyph.width);
   glyph.mask.assign(stride * static_cast<std::size_t>(glyph.rows) + 1, 0);

@@ -157,10 +157,10 @@ __attribute__((target("avx2"))) inline void StoreEight(std::uint32_t* at, std::u
 }
 
 // The part of a glyph with a mask inside the non-empty `box`.
-__attribute__((target("avx2"))) inline void DrawSolidGlyphAvx2(const SurfaceView& surface, const Box& box,
-                                                               const Glyph& glyph, std::int64_t originX,
-                                                               std::int64_t originY, __m256i lanes,
-                                                               __m256i text) {
+__attribute__((target("avx2"))) inline void DrawClippedGlyphAvx2(const SurfaceView& surface, const Box& box,
+                                                                 const Glyph& glyph, std::int64_t originX,
+                                                                 std::int64_t originY, __m256i lanes,
+                                                                 __m256i text) {
   MaskWalk walk(surface, box, glyph, originX, originY);
   std::int64_t rows = box.bottom - box.top;
   if (walk.count <= 8) {  // one step a row: the narrow glyphs of small fonts
@@ -178,28 +178,65 @@ __attribute__((target("avx2"))) inline void DrawSolidGlyphAvx2(const SurfaceView
   } while (--rows > 0);
 }
 
+// A whole glyph with a mask, its top-left pixel at `row`: every step is a
+// byte of the mask as it is, the bits past the glyph's width zero.
+__attribute__((target("avx2"))) inline void DrawWholeGlyphAvx2(std::uint32_t* row, std::ptrdiff_t stride,
+                                                               const Glyph& glyph, __m256i lanes, __m256i text) {
+  const std::uint8_t* bits = glyph.mask.data();
+  std::int32_t rows = glyph.rows;
+  if (glyph.maskStride == 1) {
+    do {
+      StoreEight(row, *bits++, lanes, text);
+      row += stride;
+    } while (--rows > 0);
+    return;
+  }
+  const std::ptrdiff_t steps = glyph.maskStride;
+  do {
+    for (std::ptrdiff_t k = 0; k < steps; ++k) StoreEight(row + 8 * k, bits[k], lanes, text);
+    bits += steps;
+    row += stride;
+  } while (--rows > 0);
+}
+
+// Without a mask, a glyph is drawn per pixel; no glyph of a monochrome font
+// lacks one unless it has no pixels.
+[[gnu::cold, gnu::noinline]] void DrawGlyphWithoutMask(const SurfaceView& surface, const Box& clip,
+                                                       const Glyph& glyph, std::int64_t x, std::int64_t y,
+                                                       std::uint32_t pixel) {
+  const Box box = Intersect(clip, Box{x, y, x + glyph.width, y + glyph.rows});
+  if (!box.Empty()) DrawSmoothGlyph(surface, box, glyph, x, y, pixel);
+}
+
+// The glyph with its top-left pixel at (x, y), inside `clip`; most lie
+// wholly inside it.
+__attribute__((target("avx2"))) inline void DrawSolidGlyphAvx2(const SurfaceView& surface, const Box& clip,
+                                                               const Glyph& glyph, std::int64_t x, std::int64_t y,
+                                                               std::uint32_t pixel, __m256i lanes, __m256i text) {
+  if (glyph.mask.empty()) return DrawGlyphWithoutMask(surface, clip, glyph, x, y, pixel);
+  if (x >= clip.left && y >= clip.top && x + glyph.width <= clip.right && y + glyph.rows <= clip.bottom) {
+    return DrawWholeGlyphAvx2(surface.row(static_cast<std::int32_t>(y)) + x, surface.stride, glyph, lanes, text);
+  }
+  const Box box = Intersect(clip, Box{x, y, x + glyph.width, y + glyph.rows});
+  if (!box.Empty()) DrawClippedGlyphAvx2(surface, box, glyph, x, y, lanes, text);
+}
+
 __attribute__((target("avx2"))) std::int64_t DrawRunAvx2(const Run& run) {
   const __m256i text = _mm256_set1_epi32(static_cast<int>(run.pixel));
   const __m256i lanes = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
   std::int64_t pen = run.pen;
   for (std::size_t i = 0; i < run.text.size();) {
     const Glyph& glyph = run.glyphs[NextCodePoint(run.text, i)];
-    const Placement at = Place(glyph, run.clip, pen, run.baseline);
-    if (!at.box.Empty()) {
-      if (glyph.mask.empty()) {
-        DrawSmoothGlyph(run.surface, at.box, glyph, at.x, at.y, run.pixel);
-      } else {
-        DrawSolidGlyphAvx2(run.surface, at.box, glyph, at.x, at.y, lanes, text);
-      }
-    }
+    DrawSolidGlyphAvx2(run.surface, run.clip, glyph, pen + glyph.left, run.baseline - glyph.top, run.pixel, lanes,
+                       text);
     pen += glyph.advance;
   }
   return pen;
 }
 
-__attribute__((target("avx2"))) void DrawOneAvx2(const SurfaceView& surface, const Box& box, const Glyph& glyph,
+__attribute__((target("avx2"))) void DrawOneAvx2(const SurfaceView& surface, const Box& clip, const Glyph& glyph,
                                                  std::int64_t x, std::int64_t y, std::uint32_t pixel) {
-  DrawSolidGlyphAvx2(surface, box, glyph, x, y, _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128),
+  DrawSolidGlyphAvx2(surface, clip, glyph, x, y, pixel, _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128),
                      _mm256_set1_epi32(static_cast<int>(pixel)));
 }
 #endif
@@ -238,12 +275,11 @@ bool HasGlyphPath(GlyphPath path) {
 
 void DrawGlyph(GlyphPath path, const SurfaceView& surface, const PixelBox& clip, const Glyph& glyph,
                std::int64_t x, std::int64_t y, std::uint32_t pixel) {
-  const Box box = Intersect(clip, Box{x, y, x + glyph.width, y + glyph.rows});
-  if (box.Empty()) return;
 #if defined(__x86_64__)
-  if (path == GlyphPath::kAvx2 && !glyph.mask.empty()) return DrawOneAvx2(surface, box, glyph, x, y, pixel);
+  if (path == GlyphPath::kAvx2) return DrawOneAvx2(surface, clip, glyph, x, y, pixel);
 #endif
-  DrawSmoothGlyph(surface, box, glyph, x, y, pixel);
+  const Box box = Intersect(clip, Box{x, y, x + glyph.width, y + glyph.rows});
+  if (!box.Empty()) DrawSmoothGlyph(surface, box, glyph, x, y, pixel);
 }
 
 GlyphPath SolidGlyphPath() {
