@@ -3,7 +3,6 @@
 // surface puts exactly the pixels inside it that a larger surface would get.
 #include <algorithm>
 #include <cstring>
-#include <initializer_list>
 #include <mutex>
 #include <utility>
 
@@ -317,14 +316,15 @@ void DrawText(const Font& font, std::u16string_view text, const SurfaceView& sur
   const std::uint32_t pixel = PixelFromColor(options.textColor);
   const std::int64_t baseline = cellTop + font.metrics.ascent;
   const GlyphPath path = font.monochrome ? SolidPathSetting() : GlyphPath::kPerPixel;
-  const std::int64_t pen = DrawRun(path, Run{FontGlyphs(font), text, surface, clip, x, baseline, pixel});
+  const FontGlyphs glyphs(font);
+  const std::int64_t pen = DrawRun(path, Run{glyphs, text, surface, clip, x, baseline, pixel});
 
-  for (const auto& [on, band] : {std::pair{font.underline, font.underlineBand},
-                                 std::pair{font.strikeout, font.strikeoutBand}}) {
-    if (!on) continue;
-    const Box line = Intersect(clip, Box{x, cellTop + band.top, pen, cellTop + band.top + band.height});
-    if (!line.Empty()) Fill(surface, line, pixel);
-  }
+  const auto line = [&](const Band& band) {
+    const Box box = Intersect(clip, Box{x, cellTop + band.top, pen, cellTop + band.top + band.height});
+    if (!box.Empty()) Fill(surface, box, pixel);
+  };
+  if (font.underline) line(font.underlineBand);
+  if (font.strikeout) line(font.strikeoutBand);
 }
 
 }  // namespace gdi::text
