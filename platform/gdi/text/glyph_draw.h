@@ -25,14 +25,16 @@ enum class GlyphPath {
 bool HasGlyphPath(GlyphPath path);
 
 // Draws the glyph with its top-left pixel at (x, y), inside `clip`, which
-// lies inside the surface. The solid paths draw the pixels of glyph.mask
-// (a glyph without one is drawn per pixel); for coverage 0 and 255 only, they
-// give what the per-pixel path gives. The path must be one HasGlyphPath has.
+// lies inside the surface. The solid path draws the pixels of glyph.mask
+// (a glyph without one is drawn per pixel); for coverage 0 and 255 only, it
+// gives what the per-pixel path gives. A path the processor lacks is taken
+// per pixel.
 void DrawGlyph(GlyphPath path, const SurfaceView& surface, const PixelBox& clip, const Glyph& glyph,
                std::int64_t x, std::int64_t y, std::uint32_t pixel);
 
 // The path DrawText takes for monochrome fonts: by default AVX2 where the
-// processor has it, per pixel otherwise. For tests.
+// processor has it, per pixel otherwise (and when set to a path it lacks).
+// For tests.
 GlyphPath SolidGlyphPath();
 void SetSolidGlyphPath(GlyphPath path);
 

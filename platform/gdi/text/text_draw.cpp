@@ -109,8 +109,8 @@ std::int64_t DrawRunPerPixel(const Run& run) {
 }
 
 #if defined(__x86_64__)
-// The solid path walks the glyph's mask eight columns a step. The steps
-// start at the box's left column, so on every row and step the bits come
+// The solid path walks the mask of a glyph the clip cuts eight columns a
+// step. The steps start at the box's left column, so on every row and step the bits come
 // from the sixteen read at the step's byte, shifted by the same amount; in
 // the last step of a row those past the box are masked off (they may belong
 // to the next row). Rows are written without reading them and without a
@@ -275,7 +275,7 @@ bool HasGlyphPath(GlyphPath path) {
 void DrawGlyph(GlyphPath path, const SurfaceView& surface, const PixelBox& clip, const Glyph& glyph,
                std::int64_t x, std::int64_t y, std::uint32_t pixel) {
 #if defined(__x86_64__)
-  if (path == GlyphPath::kAvx2) return DrawOneAvx2(surface, clip, glyph, x, y, pixel);
+  if (path == GlyphPath::kAvx2 && HasGlyphPath(path)) return DrawOneAvx2(surface, clip, glyph, x, y, pixel);
 #endif
   const Box box = Intersect(clip, Box{x, y, x + glyph.width, y + glyph.rows});
   if (!box.Empty()) DrawSmoothGlyph(surface, box, glyph, x, y, pixel);
@@ -288,7 +288,7 @@ GlyphPath SolidGlyphPath() {
 
 void SetSolidGlyphPath(GlyphPath path) {
   std::lock_guard lock(EngineMutex());
-  SolidPathSetting() = path;
+  SolidPathSetting() = HasGlyphPath(path) ? path : GlyphPath::kPerPixel;
 }
 
 SIZE MeasureText(const Font& font, std::u16string_view text) {
