@@ -57,6 +57,8 @@ std::int32_t IndiceCodigos::Siguiente(const Tabla<DatosUnidad>& aUnidades, const
   if (version_ != aUnidades.Version()) Construir(aUnidades);
   const Grupo& g = Buscar(aUnidades, codigo, HashDe(codigo));
   if (g.primera < 0) return -1;
+  // A code only one unit has, the usual case, needs no look at the others.
+  if (g.fin - g.inicio == 1) return g.primera;
   const auto desde = unidades_.begin() + g.inicio;
   const auto hasta = unidades_.begin() + g.fin;
   const auto siguiente = std::lower_bound(desde, hasta, p);
