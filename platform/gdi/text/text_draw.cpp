@@ -75,15 +75,14 @@ void DrawSmoothGlyph(const SurfaceView& surface, const Box& box, const Glyph& gl
   }
 }
 
-// Where a glyph lands in a run: its top-left pixel and the part of it inside the clip.
-struct Placement {
-  std::int64_t x, y;
-  Box box;
-};
-Placement Place(const Glyph& glyph, const Box& clip, std::int64_t pen, std::int64_t baseline) {
-  const std::int64_t x = pen + glyph.left;
-  const std::int64_t y = baseline - glyph.top;
-  return Placement{x, y, Intersect(clip, Box{x, y, x + glyph.width, y + glyph.rows})};
+// The pixels a glyph with its top-left pixel at (x, y) would cover.
+Box GlyphBox(const Glyph& glyph, std::int64_t x, std::int64_t y) { return Box{x, y, x + glyph.width, y + glyph.rows}; }
+
+// The glyph with its top-left pixel at (x, y), inside `clip`, blended by coverage.
+void DrawGlyphPerPixel(const SurfaceView& surface, const Box& clip, const Glyph& glyph, std::int64_t x,
+                       std::int64_t y, std::uint32_t pixel) {
+  const Box box = Intersect(clip, GlyphBox(glyph, x, y));
+  if (!box.Empty()) DrawSmoothGlyph(surface, box, glyph, x, y, pixel);
 }
 
 // A run's glyphs from the pen on, inside the clip; DrawText's part that
@@ -101,8 +100,7 @@ std::int64_t DrawRunPerPixel(const Run& run) {
   std::int64_t pen = run.pen;
   for (std::size_t i = 0; i < run.text.size();) {
     const Glyph& glyph = run.glyphs[NextCodePoint(run.text, i)];
-    const Placement at = Place(glyph, run.clip, pen, run.baseline);
-    if (!at.box.Empty()) DrawSmoothGlyph(run.surface, at.box, glyph, at.x, at.y, run.pixel);
+    DrawGlyphPerPixel(run.surface, run.clip, glyph, pen + glyph.left, run.baseline - glyph.top, run.pixel);
     pen += glyph.advance;
   }
   return pen;
@@ -203,8 +201,7 @@ __attribute__((target("avx2"))) inline void DrawWholeGlyphAvx2(std::uint32_t* ro
 [[gnu::cold, gnu::noinline]] void DrawGlyphWithoutMask(const SurfaceView& surface, const Box& clip,
                                                        const Glyph& glyph, std::int64_t x, std::int64_t y,
                                                        std::uint32_t pixel) {
-  const Box box = Intersect(clip, Box{x, y, x + glyph.width, y + glyph.rows});
-  if (!box.Empty()) DrawSmoothGlyph(surface, box, glyph, x, y, pixel);
+  DrawGlyphPerPixel(surface, clip, glyph, x, y, pixel);
 }
 
 // The glyph with its top-left pixel at (x, y), inside `clip`; most lie
@@ -216,7 +213,7 @@ __attribute__((target("avx2"))) inline void DrawSolidGlyphAvx2(const SurfaceView
   if (x >= clip.left && y >= clip.top && x + glyph.width <= clip.right && y + glyph.rows <= clip.bottom) {
     return DrawWholeGlyphAvx2(surface.row(static_cast<std::int32_t>(y)) + x, surface.stride, glyph, lanes, text);
   }
-  const Box box = Intersect(clip, Box{x, y, x + glyph.width, y + glyph.rows});
+  const Box box = Intersect(clip, GlyphBox(glyph, x, y));
   if (!box.Empty()) DrawClippedGlyphAvx2(surface, box, glyph, x, y, lanes, text);
 }
 
@@ -247,13 +244,8 @@ std::int64_t DrawRun(GlyphPath path, const Run& run) {
   return DrawRunPerPixel(run);
 }
 
-GlyphPath DefaultSolidPath() {
-  if (HasGlyphPath(GlyphPath::kAvx2)) return GlyphPath::kAvx2;
-  return GlyphPath::kPerPixel;
-}
-
 GlyphPath& SolidPathSetting() {
-  static GlyphPath path = DefaultSolidPath();
+  static GlyphPath path = HasGlyphPath(GlyphPath::kAvx2) ? GlyphPath::kAvx2 : GlyphPath::kPerPixel;
   return path;
 }
 
@@ -277,8 +269,7 @@ void DrawGlyph(GlyphPath path, const SurfaceView& surface, const PixelBox& clip,
 #if defined(__x86_64__)
   if (path == GlyphPath::kAvx2 && HasGlyphPath(path)) return DrawOneAvx2(surface, clip, glyph, x, y, pixel);
 #endif
-  const Box box = Intersect(clip, Box{x, y, x + glyph.width, y + glyph.rows});
-  if (!box.Empty()) DrawSmoothGlyph(surface, box, glyph, x, y, pixel);
+  DrawGlyphPerPixel(surface, clip, glyph, x, y, pixel);
 }
 
 GlyphPath SolidGlyphPath() {
