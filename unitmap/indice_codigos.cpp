@@ -9,15 +9,21 @@ namespace {
 
 std::uint64_t HashDe(ole::StringView codigo) { return std::hash<ole::StringView>{}(codigo); }
 
+// The slot's mark for a hash: its high bits, bit 0 left for the count.
+std::uint32_t MarcaDe(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32) & ~1u; }
+constexpr std::uint32_t kVarias = 1u;
+
 }  // namespace
 
-IndiceCodigos::Grupo& IndiceCodigos::Buscar(const Tabla<DatosUnidad>& aUnidades, ole::StringView codigo,
-                                            std::uint64_t hash) {
+std::size_t IndiceCodigos::Buscar(const Tabla<DatosUnidad>& aUnidades, ole::StringView codigo,
+                                  std::uint32_t marca) const {
   const std::size_t mascara = grupos_.size() - 1;
-  for (std::size_t i = hash & mascara;; i = (i + 1) & mascara) {
-    Grupo& g = grupos_[i];
-    if (g.primera < 0) return g;
-    if (g.hash == hash && aUnidades(g.primera).Unidad == codigo) return g;
+  // The low bits of the mark pick the first slot; its high bits tell codes
+  // apart before any unit is read.
+  for (std::size_t i = (marca >> 1) & mascara;; i = (i + 1) & mascara) {
+    const Grupo& g = grupos_[i];
+    if (g.primera < 0) return i;
+    if ((g.marca & ~kVarias) == marca && aUnidades(g.primera).Unidad == codigo) return i;
   }
 }
 
@@ -25,28 +31,29 @@ void IndiceCodigos::Construir(const Tabla<DatosUnidad>& aUnidades) {
   version_ = aUnidades.Version();
   const std::int32_t n = aUnidades.UBound() + 1;
   std::size_t capacidad = 16;
-  while (capacidad < 2 * static_cast<std::size_t>(n)) capacidad *= 2;
+  while (2 * capacidad < 3 * static_cast<std::size_t>(n)) capacidad *= 2;
   grupos_.assign(capacidad, Grupo{});
+  tramos_.assign(capacidad, Tramo{});
   // Counted first, then each unit written into its code's group in list
   // order.
-  std::vector<std::uint64_t> hashes(static_cast<std::size_t>(n));
+  std::vector<std::size_t> slots(static_cast<std::size_t>(n));
   for (std::int32_t i = 0; i < n; ++i) {
-    const std::uint64_t hash = hashes[static_cast<std::size_t>(i)] = HashDe(aUnidades(i).Unidad);
-    Grupo& g = Buscar(aUnidades, aUnidades(i).Unidad, hash);
-    if (g.primera < 0) g = Grupo{hash, i, 0, 0};
-    ++g.fin;
+    const std::uint32_t marca = MarcaDe(HashDe(aUnidades(i).Unidad));
+    const std::size_t slot = slots[static_cast<std::size_t>(i)] = Buscar(aUnidades, aUnidades(i).Unidad, marca);
+    Grupo& g = grupos_[slot];
+    if (g.primera < 0) g = Grupo{marca, i};
+    if (++tramos_[slot].fin > 1) g.marca |= kVarias;
   }
   std::int32_t inicio = 0;
-  for (Grupo& g : grupos_) {
-    if (g.primera < 0) continue;
-    const std::int32_t cuenta = g.fin;
-    g.inicio = g.fin = inicio;
+  for (Tramo& t : tramos_) {
+    const std::int32_t cuenta = t.fin;
+    t.inicio = t.fin = inicio;
     inicio += cuenta;
   }
   unidades_.resize(static_cast<std::size_t>(n));
   for (std::int32_t i = 0; i < n; ++i) {
-    Grupo& g = Buscar(aUnidades, aUnidades(i).Unidad, hashes[static_cast<std::size_t>(i)]);
-    unidades_[static_cast<std::size_t>(g.fin++)] = i;
+    Tramo& t = tramos_[slots[static_cast<std::size_t>(i)]];
+    unidades_[static_cast<std::size_t>(t.fin++)] = i;
   }
 }
 
@@ -55,12 +62,14 @@ std::int32_t IndiceCodigos::Siguiente(const Tabla<DatosUnidad>& aUnidades, const
   // A list given in the order of the units finds its code right there.
   if (p >= 0 && p <= aUnidades.UBound() && aUnidades(p).Unidad == codigo) return p;
   if (version_ != aUnidades.Version()) Construir(aUnidades);
-  const Grupo& g = Buscar(aUnidades, codigo, HashDe(codigo));
+  const std::size_t slot = Buscar(aUnidades, codigo, MarcaDe(HashDe(codigo)));
+  const Grupo& g = grupos_[slot];
   if (g.primera < 0) return -1;
   // A code only one unit has, the usual case, needs no look at the others.
-  if (g.fin - g.inicio == 1) return g.primera;
-  const auto desde = unidades_.begin() + g.inicio;
-  const auto hasta = unidades_.begin() + g.fin;
+  if (!(g.marca & kVarias)) return g.primera;
+  const Tramo& t = tramos_[slot];
+  const auto desde = unidades_.begin() + t.inicio;
+  const auto hasta = unidades_.begin() + t.fin;
   const auto siguiente = std::lower_bound(desde, hasta, p);
   return siguiente != hasta ? *siguiente : *desde;
 }

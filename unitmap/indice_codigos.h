@@ -22,20 +22,26 @@ class IndiceCodigos {
   std::int32_t Siguiente(const Tabla<DatosUnidad>& aUnidades, const ole::String& codigo, std::int32_t p);
 
  private:
-  // One code: its hash, the first unit that has it (whose code the lookup
-  // compares, so the table holds no strings), and its units in unidades_.
+  // One code: part of its hash, and the first unit that has it (whose code
+  // the lookup compares, so the table holds no strings). Eight slots share
+  // a cache line, so that the table stays in the processor's caches while a
+  // plan's pixels stream through them.
   struct Grupo {
-    std::uint64_t hash = 0;
+    std::uint32_t marca = 0;    // the hash's high bits; bit 0 set: more than one unit
     std::int32_t primera = -1;  // -1: a free slot
+  };
+  // Where a code's units lie in unidades_, by the slot of its group.
+  struct Tramo {
     std::int32_t inicio = 0, fin = 0;
   };
 
   void Construir(const Tabla<DatosUnidad>& aUnidades);
   // The slot of the code: its group's, or the free one where it would go.
-  Grupo& Buscar(const Tabla<DatosUnidad>& aUnidades, ole::StringView codigo, std::uint64_t hash);
+  std::size_t Buscar(const Tabla<DatosUnidad>& aUnidades, ole::StringView codigo, std::uint32_t marca) const;
 
   std::uint64_t version_ = 0;
   std::vector<Grupo> grupos_;           // open addressing, a power of two long
+  std::vector<Tramo> tramos_;           // beside grupos_, slot for slot
   std::vector<std::int32_t> unidades_;  // grouped by code, ascending within each
 };
 
