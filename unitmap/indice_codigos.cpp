@@ -13,6 +13,14 @@ std::uint64_t HashDe(ole::StringView codigo) { return std::hash<ole::StringView>
 std::uint32_t MarcaDe(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32) & ~1u; }
 constexpr std::uint32_t kVarias = 1u;
 
+// A unit the lookup compares is, when it is the one, read whole right after:
+// all its cache lines are asked for at once rather than one after another.
+void PedirUnidad(const DatosUnidad& u) {
+  const char* p = reinterpret_cast<const char*>(&u);
+  for (std::size_t b = 0; b < sizeof u; b += 64) __builtin_prefetch(p + b);
+  __builtin_prefetch(p + sizeof u - 1);
+}
+
 }  // namespace
 
 std::size_t IndiceCodigos::Buscar(const Tabla<DatosUnidad>& aUnidades, ole::StringView codigo,
@@ -23,7 +31,10 @@ std::size_t IndiceCodigos::Buscar(const Tabla<DatosUnidad>& aUnidades, ole::Stri
   for (std::size_t i = (marca >> 1) & mascara;; i = (i + 1) & mascara) {
     const Grupo& g = grupos_[i];
     if (g.primera < 0) return i;
-    if ((g.marca & ~kVarias) == marca && aUnidades(g.primera).Unidad == codigo) return i;
+    if ((g.marca & ~kVarias) != marca) continue;
+    const DatosUnidad& u = aUnidades(g.primera);
+    PedirUnidad(u);
+    if (u.Unidad == codigo) return i;
   }
 }
 
