@@ -26,7 +26,7 @@ void PedirUnidad(const DatosUnidad& u) {
 std::size_t IndiceCodigos::Buscar(const Tabla<DatosUnidad>& aUnidades, ole::StringView codigo,
                                   std::uint32_t marca) const {
   const std::size_t mascara = grupos_.size() - 1;
-  // The low bits of the mark pick the first slot; its high bits tell codes
+  // The mark above its count bit picks the first slot, and tells codes
   // apart before any unit is read.
   for (std::size_t i = (marca >> 1) & mascara;; i = (i + 1) & mascara) {
     const Grupo& g = grupos_[i];
