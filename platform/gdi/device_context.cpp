@@ -177,6 +177,7 @@ HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
   if (auto* font = std::get_if<FontObject>(found)) {
     const HGDIOBJ previous = dc->fontHandle;
     dc->fontHandle = object;
+    if (dc->font.resolved) dc->fontBefore = std::move(dc->font);
     dc->font = *font;
     return previous;
   }
@@ -366,8 +367,18 @@ bool GetDCSurface(HDC handle, SurfaceView& surface, POINT& origin, RECT& clip) {
 const text::Font* GetDCFont(HDC handle, text::FontRef (*resolve)(const LOGFONT&)) {
   DeviceContext* dc = FindDC(handle);
   if (!dc || !resolve) return nullptr;
-  if (!dc->font.resolved) dc->font.resolved = resolve(dc->font.description);
-  return dc->font.resolved.get();
+  FontObject& font = dc->font;
+  if (font.resolved) return font.resolved.get();
+  const std::uint64_t generation = text::FontCacheGeneration();
+  FontObject& before = dc->fontBefore;
+  if (before.resolved && before.generation == generation &&
+      std::memcmp(&before.description, &font.description, sizeof font.description) == 0) {
+    font.resolved = std::move(before.resolved);
+  } else {
+    font.resolved = resolve(font.description);
+  }
+  font.generation = generation;
+  return font.resolved.get();
 }
 
 }  // namespace gdi

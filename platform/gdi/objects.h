@@ -30,6 +30,7 @@ struct BrushObject {
 struct FontObject {
   LOGFONT description{};
   text::FontRef resolved;
+  std::uint64_t generation = 0;  // the font cache's, read before resolving
 };
 
 // A bitmap handle owns its pixels jointly with the device context it is
@@ -55,6 +56,11 @@ struct DeviceContext {
   BrushObject brush{};
   HFONT fontHandle = 0;
   FontObject font;
+  // The last resolved font this context let go of. Text drawn in a font
+  // made, selected, used and deselected for each short run then takes the
+  // resolution back from here: a move, with no lookup and no reference
+  // counted.
+  FontObject fontBefore;
 
   COLORREF textColor = RGB(0, 0, 0);
   COLORREF backColor = RGB(255, 255, 255);

@@ -144,5 +144,42 @@ TEST(TextOut, ADeviceContextDrawsInTheFontSelectedIntoIt) {
   DeleteObject(small);
 }
 
+// A font made, selected, drawn with and deselected over and over (one for
+// every number on a plan) takes back the resolution its device context
+// kept, but only its own, and only while the font cache has let no font go
+// since: after that it is the font the cache gives now.
+TEST(TextOut, AFontSelectedAgainIsTheOneTheFontCacheHolds) {
+  MemDC m(40, 20);
+  const auto describe = [](std::int32_t height) {
+    LOGFONT description;
+    description.lfHeight = height;
+    description.lfQuality = DRAFT_QUALITY;
+    return description;
+  };
+  const auto selectAndDraw = [&](const LOGFONT& description) {
+    const HFONT font = CreateFontIndirect(description);
+    const HGDIOBJ before = SelectObject(m.dc, font);
+    EXPECT_TRUE(TextOutA(m.dc, 1, 1, "7", 1));
+    const text::Font* used = GetDCFont(m.dc, text::ResolveFont);
+    SelectObject(m.dc, before);
+    DeleteObject(font);
+    return used;
+  };
+  const LOGFONT small = describe(13), large = describe(20);
+  const text::FontRef smallCached = text::ResolveFont(small), largeCached = text::ResolveFont(large);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(selectAndDraw(large), largeCached.get());
+    EXPECT_EQ(selectAndDraw(small), smallCached.get());
+    EXPECT_EQ(selectAndDraw(small), smallCached.get());
+  }
+
+  for (std::int32_t h = 1; h <= static_cast<std::int32_t>(text::kMaxCachedFonts) + 10; ++h) {
+    text::ResolveFont(describe(200 + h));
+  }
+  const text::FontRef smallNow = text::ResolveFont(small);
+  ASSERT_NE(smallNow.get(), smallCached.get());
+  EXPECT_EQ(selectAndDraw(small), smallNow.get());
+}
+
 }  // namespace
 }  // namespace gdi

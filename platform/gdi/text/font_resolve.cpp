@@ -165,6 +165,8 @@ FontRef ResolveFont(const LOGFONT& description) {
   return last.font;
 }
 
+std::uint64_t FontCacheGeneration() { return insertions.load(std::memory_order_acquire); }
+
 FontMetrics GetMetrics(const Font& font) { return font.metrics; }
 
 FaceInfo GetFaceInfo(const Font& font) {

@@ -61,6 +61,11 @@ inline constexpr std::int32_t kMaxCellHeight = 2048;
 // Resolving the same description again returns the same shared font.
 FontRef ResolveFont(const LOGFONT& description);
 
+// A count that moves on whenever the font cache takes in a font, and so may
+// let another go: a font resolved after the count read n is still the one
+// ResolveFont gives for its description while the count reads n.
+std::uint64_t FontCacheGeneration();
+
 FontMetrics GetMetrics(const Font& font);
 FaceInfo GetFaceInfo(const Font& font);
 
