@@ -59,7 +59,7 @@ bool DeferFill(Bitmap& bitmap, const RECT& area, std::uint32_t pixel) {
   return true;
 }
 
-SurfaceView ReadView(Bitmap& bitmap) {
+SurfaceView ReadDeferredView(Bitmap& bitmap) {
   if (!bitmap.deferred || !bitmap.deferred->fills.empty()) return bitmap.view();
   std::vector<std::uint32_t>& row = bitmap.deferred->row;
   const auto width = static_cast<std::size_t>(bitmap.width);

@@ -26,7 +26,10 @@ bool DeferFill(Bitmap& bitmap, const RECT& area, std::uint32_t pixel);
 // The pixels for reading only. While the bitmap is one colour not yet made,
 // that is a single row read for every row (a stride of 0), and nothing is
 // made. The view lasts until the bitmap is next drawn on or resized.
-SurfaceView ReadView(Bitmap& bitmap);
+SurfaceView ReadDeferredView(Bitmap& bitmap);
+// Made pixels, the usual case, are viewed inline: a view handed back from
+// another file comes through memory, and the copy that reads it waits.
+inline SurfaceView ReadView(Bitmap& bitmap) { return bitmap.deferred ? ReadDeferredView(bitmap) : bitmap.view(); }
 
 // A new size that keeps the top-left pixels and gives the new area `fresh`.
 // A size above the caps leaves the bitmap as it is.
