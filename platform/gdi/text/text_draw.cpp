@@ -20,11 +20,9 @@
 namespace gdi::text {
 namespace {
 
-using Box = PixelBox;
-
-Box Intersect(const Box& a, const Box& b) {
-  return Box{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-             std::min(a.bottom, b.bottom)};
+PixelBox Intersect(const PixelBox& a, const PixelBox& b) {
+  return PixelBox{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                  std::min(a.bottom, b.bottom)};
 }
 
 std::int64_t RunWidth(const Font& font, std::u16string_view text) {
@@ -35,7 +33,7 @@ std::int64_t RunWidth(const Font& font, std::u16string_view text) {
   return width;
 }
 
-void Fill(const SurfaceView& surface, const Box& box, std::uint32_t pixel) {
+void Fill(const SurfaceView& surface, const PixelBox& box, std::uint32_t pixel) {
   for (std::int64_t y = box.top; y < box.bottom; ++y) {
     std::uint32_t* row = surface.row(static_cast<std::int32_t>(y));
     std::fill(row + box.left, row + box.right, pixel);
@@ -65,7 +63,7 @@ void CoverRow(std::uint32_t* row, const std::uint8_t* coverage, std::int64_t cou
 }
 
 // The part of a glyph inside `box`, its top-left pixel at (originX, originY).
-void DrawSmoothGlyph(const SurfaceView& surface, const Box& box, const Glyph& glyph, std::int64_t originX,
+void DrawSmoothGlyph(const SurfaceView& surface, const PixelBox& box, const Glyph& glyph, std::int64_t originX,
                      std::int64_t originY, std::uint32_t pixel) {
   const auto width = static_cast<std::size_t>(glyph.width);
   const std::uint8_t* coverage = glyph.coverage.data() + static_cast<std::size_t>(box.top - originY) * width +
@@ -76,12 +74,14 @@ void DrawSmoothGlyph(const SurfaceView& surface, const Box& box, const Glyph& gl
 }
 
 // The pixels a glyph with its top-left pixel at (x, y) would cover.
-Box GlyphBox(const Glyph& glyph, std::int64_t x, std::int64_t y) { return Box{x, y, x + glyph.width, y + glyph.rows}; }
+PixelBox GlyphBox(const Glyph& glyph, std::int64_t x, std::int64_t y) {
+  return PixelBox{x, y, x + glyph.width, y + glyph.rows};
+}
 
 // The glyph with its top-left pixel at (x, y), inside `clip`, blended by coverage.
-void DrawGlyphPerPixel(const SurfaceView& surface, const Box& clip, const Glyph& glyph, std::int64_t x,
+void DrawGlyphPerPixel(const SurfaceView& surface, const PixelBox& clip, const Glyph& glyph, std::int64_t x,
                        std::int64_t y, std::uint32_t pixel) {
-  const Box box = Intersect(clip, GlyphBox(glyph, x, y));
+  const PixelBox box = Intersect(clip, GlyphBox(glyph, x, y));
   if (!box.Empty()) DrawSmoothGlyph(surface, box, glyph, x, y, pixel);
 }
 
@@ -91,7 +91,7 @@ struct Run {
   const FontGlyphs& glyphs;
   std::u16string_view text;
   const SurfaceView& surface;
-  Box clip;
+  PixelBox clip;
   std::int64_t pen, baseline;
   std::uint32_t pixel;
 };
@@ -122,7 +122,7 @@ struct MaskWalk {
   std::uint32_t* row;         // the box's top-left pixel
   std::ptrdiff_t stride;
 
-  MaskWalk(const SurfaceView& surface, const Box& box, const Glyph& glyph, std::int64_t originX,
+  MaskWalk(const SurfaceView& surface, const PixelBox& box, const Glyph& glyph, std::int64_t originX,
            std::int64_t originY)
       : bits(glyph.mask.data() + (box.top - originY) * glyph.maskStride + ((box.left - originX) >> 3)),
         maskStride(glyph.maskStride),
@@ -154,7 +154,7 @@ __attribute__((target("avx2"))) inline void StoreEight(std::uint32_t* at, std::u
 }
 
 // The part of a glyph with a mask inside the non-empty `box`.
-__attribute__((target("avx2"))) inline void DrawClippedGlyphAvx2(const SurfaceView& surface, const Box& box,
+__attribute__((target("avx2"))) inline void DrawClippedGlyphAvx2(const SurfaceView& surface, const PixelBox& box,
                                                                  const Glyph& glyph, std::int64_t originX,
                                                                  std::int64_t originY, __m256i lanes,
                                                                  __m256i text) {
@@ -198,7 +198,7 @@ __attribute__((target("avx2"))) inline void DrawWholeGlyphAvx2(std::uint32_t* ro
 
 // Without a mask, a glyph is drawn per pixel; no glyph of a monochrome font
 // lacks one unless it has no pixels.
-[[gnu::cold, gnu::noinline]] void DrawGlyphWithoutMask(const SurfaceView& surface, const Box& clip,
+[[gnu::cold, gnu::noinline]] void DrawGlyphWithoutMask(const SurfaceView& surface, const PixelBox& clip,
                                                        const Glyph& glyph, std::int64_t x, std::int64_t y,
                                                        std::uint32_t pixel) {
   DrawGlyphPerPixel(surface, clip, glyph, x, y, pixel);
@@ -206,14 +206,14 @@ __attribute__((target("avx2"))) inline void DrawWholeGlyphAvx2(std::uint32_t* ro
 
 // The glyph with its top-left pixel at (x, y), inside `clip`; most lie
 // wholly inside it.
-__attribute__((target("avx2"))) inline void DrawSolidGlyphAvx2(const SurfaceView& surface, const Box& clip,
+__attribute__((target("avx2"))) inline void DrawSolidGlyphAvx2(const SurfaceView& surface, const PixelBox& clip,
                                                                const Glyph& glyph, std::int64_t x, std::int64_t y,
                                                                std::uint32_t pixel, __m256i lanes, __m256i text) {
   if (glyph.mask.empty()) return DrawGlyphWithoutMask(surface, clip, glyph, x, y, pixel);
   if (x >= clip.left && y >= clip.top && x + glyph.width <= clip.right && y + glyph.rows <= clip.bottom) {
     return DrawWholeGlyphAvx2(surface.row(static_cast<std::int32_t>(y)) + x, surface.stride, glyph, lanes, text);
   }
-  const Box box = Intersect(clip, GlyphBox(glyph, x, y));
+  const PixelBox box = Intersect(clip, GlyphBox(glyph, x, y));
   if (!box.Empty()) DrawClippedGlyphAvx2(surface, box, glyph, x, y, lanes, text);
 }
 
@@ -230,7 +230,7 @@ __attribute__((target("avx2"))) std::int64_t DrawRunAvx2(const Run& run) {
   return pen;
 }
 
-__attribute__((target("avx2"))) void DrawOneAvx2(const SurfaceView& surface, const Box& clip, const Glyph& glyph,
+__attribute__((target("avx2"))) void DrawOneAvx2(const SurfaceView& surface, const PixelBox& clip, const Glyph& glyph,
                                                  std::int64_t x, std::int64_t y, std::uint32_t pixel) {
   DrawSolidGlyphAvx2(surface, clip, glyph, x, y, pixel, _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128),
                      _mm256_set1_epi32(static_cast<int>(pixel)));
@@ -291,16 +291,17 @@ SIZE MeasureText(const Font& font, std::u16string_view text) {
 void DrawText(const Font& font, std::u16string_view text, const SurfaceView& surface, std::int32_t x,
               std::int32_t y, const DrawOptions& options) {
   if (surface.pixels == nullptr || surface.width <= 0 || surface.height <= 0 || font.face == nullptr) return;
-  const Box clip = Intersect(Box{0, 0, surface.width, surface.height},
-                             Box{options.clip.left, options.clip.top, options.clip.right, options.clip.bottom});
+  const RECT& wanted = options.clip;
+  const PixelBox clip = Intersect(PixelBox{0, 0, surface.width, surface.height},
+                                  PixelBox{wanted.left, wanted.top, wanted.right, wanted.bottom});
   if (clip.Empty()) return;
 
   std::lock_guard lock(EngineMutex());
   const std::int64_t cellTop = y;
   const std::int64_t cellBottom = cellTop + font.metrics.height;
   if (options.opaque) {
-    const Box cell{x, cellTop, x + RunWidth(font, text), cellBottom};
-    const Box box = Intersect(clip, cell);
+    const PixelBox cell{x, cellTop, x + RunWidth(font, text), cellBottom};
+    const PixelBox box = Intersect(clip, cell);
     if (!box.Empty()) Fill(surface, box, PixelFromColor(options.backColor));
   }
 
@@ -311,7 +312,7 @@ void DrawText(const Font& font, std::u16string_view text, const SurfaceView& sur
   const std::int64_t pen = DrawRun(path, Run{glyphs, text, surface, clip, x, baseline, pixel});
 
   const auto line = [&](const Band& band) {
-    const Box box = Intersect(clip, Box{x, cellTop + band.top, pen, cellTop + band.top + band.height});
+    const PixelBox box = Intersect(clip, PixelBox{x, cellTop + band.top, pen, cellTop + band.top + band.height});
     if (!box.Empty()) Fill(surface, box, pixel);
   };
   if (font.underline) line(font.underlineBand);
